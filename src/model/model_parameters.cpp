@@ -1,0 +1,65 @@
+#include "model_parameters.h"
+
+#include "model_constants.h"
+
+#include <cmath>
+
+using namespace model;
+
+// Amplitude and noise store the stepped value first and clamp it after;
+// the bandwidth tests the old value before stepping, so it can end a
+// fraction of a step beyond its bound.
+
+void ModelParameters::decreaseAmplitude()
+{
+    amplitude = amplitude / std::pow(10.0, 0.05);
+    if (amplitude < kAmplitudeMinVolts)
+        amplitude = kAmplitudeMinVolts;
+}
+
+void ModelParameters::increaseAmplitude()
+{
+    amplitude = std::pow(10.0, 0.05) * amplitude;
+    if (amplitude > kAmplitudeMaxVolts)
+        amplitude = kAmplitudeMaxVolts;
+}
+
+void ModelParameters::decreaseNoise()
+{
+    noiseDensity = noiseDensity / std::pow(10.0, 0.1);
+    if (noiseDensity < kNoiseDensityTestWattsPerHz)
+        noiseDensity = kNoiseDensityMinWattsPerHz;
+}
+
+void ModelParameters::increaseNoise()
+{
+    noiseDensity = std::pow(10.0, 0.1) * noiseDensity;
+    if (noiseDensity > kNoiseDensityMaxWattsPerHz)
+        noiseDensity = kNoiseDensityMaxWattsPerHz;
+}
+
+void ModelParameters::decreaseBandwidth()
+{
+    if (bandwidth > kBandwidthStep)
+        bandwidth = bandwidth - kBandwidthStep;
+    else
+        bandwidth = kBandwidthStep;
+}
+
+void ModelParameters::increaseBandwidth()
+{
+    if (bandwidth < kBandwidthMax)
+        bandwidth = bandwidth + kBandwidthStep;
+    else
+        bandwidth = kBandwidthMax;
+}
+
+void ModelParameters::toggleAutoScale()
+{
+    autoScale = autoScale == 1 ? 0 : 1;
+}
+
+void ModelParameters::toggleDynamic()
+{
+    passCount = passCount > kPassCountStatic ? kPassCountStatic : kPassCountDynamic;
+}
