@@ -1,0 +1,33 @@
+#include "my_canvas.h"
+
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+
+wxBEGIN_EVENT_TABLE(MyCanvas, wxScrolledWindow)
+    EVT_PAINT(MyCanvas::OnPaint)
+wxEND_EVENT_TABLE()
+
+MyCanvas::MyCanvas(wxFrame* owner, const DrawingSettings& settings,
+                   const ModelParameters& parameters, RandomSource& random)
+    : wxScrolledWindow(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL,
+                       "panel"),
+      ownerFrame(owner), settings_(settings), parameters_(parameters), random_(random)
+{
+}
+
+void MyCanvas::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    Draw(dc);
+}
+
+void MyCanvas::Draw(wxDC& dc, TraceStroking stroking)
+{
+    PrepareDC(dc);              // scroll position
+    ownerFrame->PrepareDC(dc);  // the frame's fixed drawing settings
+    dc.SetBackgroundMode(settings_.textBackgroundMode);
+    dc.SetTextForeground(settings_.textColour);
+    dc.SetTextBackground(settings_.textBackColour);
+    dc.Clear();
+    drawSpectrumPage(dc, parameters_, random_, stroking);
+}
