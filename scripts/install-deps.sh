@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev librsvg2-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-utils
-               imagemagick desktop-file-utils appstream fonts-dejavu-core)
+               imagemagick desktop-file-utils appstream dpkg-dev fonts-dejavu-core)
 
 case "${1:-build}" in
     build) wanted=("${build_packages[@]}") ;;

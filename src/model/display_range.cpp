@@ -6,11 +6,9 @@
 
 using namespace model;
 
-void computeDisplayRange(const ModelParameters& parameters,
-                         SpectrumStatistics& statistics)
+void computeDisplayRange(const ModelParameters& parameters, SpectrumStatistics& statistics)
 {
-    const double signalPowerWatts =
-        parameters.amplitude * parameters.amplitude / (2.0 * kLoadOhms);
+    const double signalPowerWatts = parameters.amplitude * parameters.amplitude / (2.0 * kLoadOhms);
     statistics.signalPowerDbm = powerToDbm(signalPowerWatts);
 
     // With auto-scale the top is the multiple of 10 dBm that puts the signal

@@ -9,10 +9,10 @@ constexpr double kPiRadians = 3.141592653589793;
 
 constexpr double kAmplitudeMinVolts = 3.16e-05;
 constexpr double kAmplitudeMaxVolts = 0.316;
-constexpr double kNoiseDensityTestWattsPerHz = 4e-21;   // tested against ...
-constexpr double kNoiseDensityMinWattsPerHz = 3.98e-21; // ... stored as this
+constexpr double kNoiseDensityTestWattsPerHz = 4e-21;    // tested against ...
+constexpr double kNoiseDensityMinWattsPerHz = 3.98e-21;  // ... stored as this
 constexpr double kNoiseDensityMaxWattsPerHz = 1e-13;
-constexpr double kBandwidthStep = 1.0 / 18.0;           // 10/18 MHz
+constexpr double kBandwidthStep = 1.0 / 18.0;  // 10/18 MHz
 constexpr double kBandwidthMax = 12.0;
 
 constexpr int kPassCountStatic = 1;

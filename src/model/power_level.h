@@ -8,6 +8,5 @@
 // negative powers included, reads as the -120 dBm floor.
 inline double powerToDbm(double watts)
 {
-    return watts > model::kPowerFloorWatts ? 10.0 * std::log10(watts) + 30.0
-                                           : model::kFloorDbm;
+    return watts > model::kPowerFloorWatts ? 10.0 * std::log10(watts) + 30.0 : model::kFloorDbm;
 }

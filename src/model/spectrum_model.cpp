@@ -1,7 +1,6 @@
 #include "spectrum_model.h"
 
-SpectrumStatistics computeStatistics(const ModelParameters& parameters,
-                                     RandomSource& random)
+SpectrumStatistics computeStatistics(const ModelParameters& parameters, RandomSource& random)
 {
     SpectrumStatistics statistics;
     computeDisplayRange(parameters, statistics);

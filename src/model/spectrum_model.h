@@ -6,12 +6,10 @@
 
 // The figures of one drawing, in this order: display range, noise
 // statistics (exactly 1,000,000 draws from `random`), band power, dipole.
-SpectrumStatistics computeStatistics(const ModelParameters& parameters,
-                                     RandomSource& random);
+SpectrumStatistics computeStatistics(const ModelParameters& parameters, RandomSource& random);
 
 // Signal power, scale top and bottom, band geometry and noise scale.
-void computeDisplayRange(const ModelParameters& parameters,
-                         SpectrumStatistics& statistics);
+void computeDisplayRange(const ModelParameters& parameters, SpectrumStatistics& statistics);
 
 // Draws the noise samples and fills the eleven noise fields. Needs the
 // noise scale from computeDisplayRange.

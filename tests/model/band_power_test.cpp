@@ -31,11 +31,14 @@ struct BandCase {
     std::string inBandPercent;     // %.2f of the fraction x 100
     std::string inBandFractionDb;  // %.3f
     std::string outOfBandFractionDb;
-    std::string inBandPowerDbm;    // %.2f
+    std::string inBandPowerDbm;  // %.2f
     std::string outOfBandPowerDbm;
 };
 
-void PrintTo(const BandCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BandCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class BandPower : public testing::TestWithParam<BandCase> {};
 
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"wholeMainLobe", 2.0, 180, "90.28", "-0.444", "-10.125", "-50.44", "-60.12"},
         BandCase{"half", 0.5, 45, "46.74", "-3.303", "-2.736", "-53.30", "-52.74"},
         BandCase{"narrowest", 1.0 / 18.0, 5, "5.55", "-12.556", "-0.248", "-62.56", "-50.25"},
-        BandCase{"seventeenStepsDown", 0.05555555555555525, 4, "4.44", "-13.524", "-0.197", "-63.52", "-50.20"},
+        BandCase{"seventeenStepsDown", 0.05555555555555525, 4, "4.44", "-13.524", "-0.197",
+                 "-63.52", "-50.20"},
         BandCase{"widest", 12.0, 1080, "98.31", "-0.074", "-17.733", "-50.07", "-67.73"}),
     [](const testing::TestParamInfo<BandCase>& caseInfo) { return caseInfo.param.name; });
 

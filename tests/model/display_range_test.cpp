@@ -14,7 +14,10 @@ struct RangeCase {
     double scaleTopDbm;
 };
 
-void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DisplayRange : public testing::TestWithParam<RangeCase> {};
 
@@ -34,16 +37,16 @@ TEST_P(DisplayRange, FollowsTheSignalOnlyWithAutoScale)
 // 10^(k/20) mV is k amplitude steps up from the start.
 INSTANTIATE_TEST_SUITE_P(
     States, DisplayRange,
-    testing::Values(
-        RangeCase{"initialFixed", 0.001, 0, -50.0, -40.0},
-        RangeCase{"initialAuto", 0.001, 1, -50.0, -40.0},      // floor(-5.1) = -6
-        RangeCase{"oneStepUpAuto", 0.0011220184543019636, 1, -49.0, -30.0},  // floor(-5.0)
-        RangeCase{"tenStepsUpAuto", 0.0031622776601683794, 1, -40.0, -30.0},
-        RangeCase{"elevenStepsUpAuto", 0.0035481338923357554, 1, -39.0, -20.0},
-        RangeCase{"maximumAuto", 0.316, 1, -0.006, 10.0},
-        RangeCase{"maximumFixed", 0.316, 0, -0.006, -40.0},
-        RangeCase{"minimumAuto", 3.16e-05, 1, -80.006, -70.0},
-        RangeCase{"belowTheFloorAuto", 1e-9, 1, -120.0, -110.0}),
+    testing::Values(RangeCase{"initialFixed", 0.001, 0, -50.0, -40.0},
+                    RangeCase{"initialAuto", 0.001, 1, -50.0, -40.0},  // floor(-5.1) = -6
+                    RangeCase{"oneStepUpAuto", 0.0011220184543019636, 1, -49.0,
+                              -30.0},  // floor(-5.0)
+                    RangeCase{"tenStepsUpAuto", 0.0031622776601683794, 1, -40.0, -30.0},
+                    RangeCase{"elevenStepsUpAuto", 0.0035481338923357554, 1, -39.0, -20.0},
+                    RangeCase{"maximumAuto", 0.316, 1, -0.006, 10.0},
+                    RangeCase{"maximumFixed", 0.316, 0, -0.006, -40.0},
+                    RangeCase{"minimumAuto", 3.16e-05, 1, -80.006, -70.0},
+                    RangeCase{"belowTheFloorAuto", 1e-9, 1, -120.0, -110.0}),
     [](const testing::TestParamInfo<RangeCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(DisplayRange, InitialBandGeometryAndNoiseScale)

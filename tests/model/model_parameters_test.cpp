@@ -15,7 +15,10 @@ struct StepCase {
     double expected;
 };
 
-void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const StepCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ParameterSteps : public testing::TestWithParam<StepCase> {};
 
@@ -37,34 +40,55 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The 49th amplitude step stays below the cap, the 50th computes
         // 0.3162... and stores 0.316.
-        StepCase{"amp+49", &ModelParameters::increaseAmplitude, 49, &ModelParameters::amplitude, 0.28183829312644537},
-        StepCase{"amp+50", &ModelParameters::increaseAmplitude, 50, &ModelParameters::amplitude, 0.316},
-        StepCase{"amp+80", &ModelParameters::increaseAmplitude, 80, &ModelParameters::amplitude, 0.316},
+        StepCase{"amp+49", &ModelParameters::increaseAmplitude, 49, &ModelParameters::amplitude,
+                 0.28183829312644537},
+        StepCase{"amp+50", &ModelParameters::increaseAmplitude, 50, &ModelParameters::amplitude,
+                 0.316},
+        StepCase{"amp+80", &ModelParameters::increaseAmplitude, 80, &ModelParameters::amplitude,
+                 0.316},
         // The 30th decrease gives 3.1623e-05, above the floor; the 31st clamps.
-        StepCase{"amp-30", &ModelParameters::decreaseAmplitude, 30, &ModelParameters::amplitude, 3.1622776601683748e-05},
-        StepCase{"amp-31", &ModelParameters::decreaseAmplitude, 31, &ModelParameters::amplitude, 3.16e-05},
-        StepCase{"amp-60", &ModelParameters::decreaseAmplitude, 60, &ModelParameters::amplitude, 3.16e-05},
+        StepCase{"amp-30", &ModelParameters::decreaseAmplitude, 30, &ModelParameters::amplitude,
+                 3.1622776601683748e-05},
+        StepCase{"amp-31", &ModelParameters::decreaseAmplitude, 31, &ModelParameters::amplitude,
+                 3.16e-05},
+        StepCase{"amp-60", &ModelParameters::decreaseAmplitude, 60, &ModelParameters::amplitude,
+                 3.16e-05},
         // The 17th noise decrease computes 3.99e-21, below the 4e-21 test,
         // and stores 3.98e-21; so does every further one.
-        StepCase{"noise-16", &ModelParameters::decreaseNoise, 16, &ModelParameters::noiseDensity, 5.0237728630191596e-21},
-        StepCase{"noise-17", &ModelParameters::decreaseNoise, 17, &ModelParameters::noiseDensity, 3.98e-21},
-        StepCase{"noise-18", &ModelParameters::decreaseNoise, 18, &ModelParameters::noiseDensity, 3.98e-21},
-        StepCase{"noise+56", &ModelParameters::increaseNoise, 56, &ModelParameters::noiseDensity, 7.9621434110699399e-14},
-        StepCase{"noise+57", &ModelParameters::increaseNoise, 57, &ModelParameters::noiseDensity, 1e-13},
+        StepCase{"noise-16", &ModelParameters::decreaseNoise, 16, &ModelParameters::noiseDensity,
+                 5.0237728630191596e-21},
+        StepCase{"noise-17", &ModelParameters::decreaseNoise, 17, &ModelParameters::noiseDensity,
+                 3.98e-21},
+        StepCase{"noise-18", &ModelParameters::decreaseNoise, 18, &ModelParameters::noiseDensity,
+                 3.98e-21},
+        StepCase{"noise+56", &ModelParameters::increaseNoise, 56, &ModelParameters::noiseDensity,
+                 7.9621434110699399e-14},
+        StepCase{"noise+57", &ModelParameters::increaseNoise, 57, &ModelParameters::noiseDensity,
+                 1e-13},
         // Bandwidth tests before it steps: 17 decreases land just below
         // 1/18, the 18th stores 1/18; 198 increases stay below 12, the
         // 199th steps past it, the 200th stores 12.
-        StepCase{"bw-17", &ModelParameters::decreaseBandwidth, 17, &ModelParameters::bandwidth, 0.05555555555555525},
-        StepCase{"bw-18", &ModelParameters::decreaseBandwidth, 18, &ModelParameters::bandwidth, kEighteenth},
-        StepCase{"bw-19", &ModelParameters::decreaseBandwidth, 19, &ModelParameters::bandwidth, kEighteenth},
-        StepCase{"bw+198", &ModelParameters::increaseBandwidth, 198, &ModelParameters::bandwidth, 11.999999999999966},
-        StepCase{"bw+199", &ModelParameters::increaseBandwidth, 199, &ModelParameters::bandwidth, 12.055555555555522},
-        StepCase{"bw+200", &ModelParameters::increaseBandwidth, 200, &ModelParameters::bandwidth, 12.0},
-        StepCase{"bw+201", &ModelParameters::increaseBandwidth, 201, &ModelParameters::bandwidth, 12.0}),
+        StepCase{"bw-17", &ModelParameters::decreaseBandwidth, 17, &ModelParameters::bandwidth,
+                 0.05555555555555525},
+        StepCase{"bw-18", &ModelParameters::decreaseBandwidth, 18, &ModelParameters::bandwidth,
+                 kEighteenth},
+        StepCase{"bw-19", &ModelParameters::decreaseBandwidth, 19, &ModelParameters::bandwidth,
+                 kEighteenth},
+        StepCase{"bw+198", &ModelParameters::increaseBandwidth, 198, &ModelParameters::bandwidth,
+                 11.999999999999966},
+        StepCase{"bw+199", &ModelParameters::increaseBandwidth, 199, &ModelParameters::bandwidth,
+                 12.055555555555522},
+        StepCase{"bw+200", &ModelParameters::increaseBandwidth, 200, &ModelParameters::bandwidth,
+                 12.0},
+        StepCase{"bw+201", &ModelParameters::increaseBandwidth, 201, &ModelParameters::bandwidth,
+                 12.0}),
     [](const testing::TestParamInfo<StepCase>& caseInfo) {
         std::string name = caseInfo.param.name;
         for (char& c : name)
-            if (c == '+') c = 'P'; else if (c == '-') c = 'M';
+            if (c == '+')
+                c = 'P';
+            else if (c == '-')
+                c = 'M';
         return name;
     });
 

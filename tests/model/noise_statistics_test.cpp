@@ -21,7 +21,10 @@ SpectrumStatistics sampleScripted(std::vector<int> script, double noiseDensity =
     return statistics;
 }
 
-double dbm(double watts) { return 10.0 * std::log10(watts) + 30.0; }
+double dbm(double watts)
+{
+    return 10.0 * std::log10(watts) + 30.0;
+}
 
 TEST(NoiseStatistics, HandWorkedSumsOverFourLevels)
 {
@@ -80,8 +83,8 @@ TEST_P(NoiseLevelFloor, OneFemtowattOrLessReadsMinus120)
 INSTANTIATE_TEST_SUITE_P(LowestAndInitialDensity, NoiseLevelFloor,
                          testing::Values(FloorCase{3.98e-21, 0, true}, FloorCase{3.98e-21, 1, true},
                                          FloorCase{3.98e-21, 26, true},
-                                         FloorCase{3.98e-21, 27, false},
-                                         FloorCase{2e-19, 1, true}, FloorCase{2e-19, 2, false}));
+                                         FloorCase{3.98e-21, 27, false}, FloorCase{2e-19, 1, true},
+                                         FloorCase{2e-19, 2, false}));
 
 TEST(NoiseStatistics, InBandNoiseScalesWithTheBandwidth)
 {

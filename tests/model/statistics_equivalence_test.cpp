@@ -51,7 +51,10 @@ struct State {
     ModelParameters parameters;
 };
 
-void PrintTo(const State& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const State& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 ModelParameters state(double amplitude, double noiseDensity, double bandwidth, int autoScale)
 {

@@ -71,8 +71,7 @@ void computeBandPowerDirect(SpectrumStatistics& s)
 
 }  // namespace
 
-SpectrumStatistics computeStatisticsDirect(const ModelParameters& parameters,
-                                           RandomSource& random)
+SpectrumStatistics computeStatisticsDirect(const ModelParameters& parameters, RandomSource& random)
 {
     SpectrumStatistics s;
     computeDisplayRange(parameters, s);

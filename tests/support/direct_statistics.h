@@ -7,5 +7,4 @@
 // The statistics computed the plain way: one logarithm per noise sample and
 // one sine per step of every band sum. The program's faster form must print
 // the same figures; tests and the benchmark compare the two.
-SpectrumStatistics computeStatisticsDirect(const ModelParameters& parameters,
-                                           RandomSource& random);
+SpectrumStatistics computeStatisticsDirect(const ModelParameters& parameters, RandomSource& random);
