@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and nothing else.
-# Usage: install-deps.sh build|test
+# Usage: install-deps.sh build|headless|test
 set -euo pipefail
 
 build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev librsvg2-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-utils
                imagemagick desktop-file-utils appstream dpkg-dev fonts-dejavu-core)
 
+headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
+
 case "${1:-build}" in
     build) wanted=("${build_packages[@]}") ;;
+    headless) wanted=("${build_packages[@]}" "${headless_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 build|test" >&2; exit 2 ;;
+    *) echo "usage: $0 build|headless|test" >&2; exit 2 ;;
 esac
 
 missing=()
