@@ -44,6 +44,12 @@ void ModelParameters::decreaseBandwidth()
         bandwidth = bandwidth - kBandwidthStep;
     else
         bandwidth = kBandwidthStep;
+    // Steps up and down accumulate rounding, so the value can sit a hair
+    // above the bound and then step to almost nothing: a band with no whole
+    // degree in it, whose power share is -inf dB. Such a step lands on the
+    // bound instead; a value a step's rounding below it stays as it is.
+    if (bandwidth < kBandwidthStep / 2)
+        bandwidth = kBandwidthStep;
 }
 
 void ModelParameters::increaseBandwidth()

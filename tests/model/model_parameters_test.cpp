@@ -112,6 +112,20 @@ TEST(ParameterSteps, ExactValuesAtTheBoundaries)
     EXPECT_EQ(wide.bandwidth, 12.0);
 }
 
+TEST(ParameterSteps, DriftedBandwidthNeverStepsBelowItsBound)
+{
+    // 55 steps up and 73 down from 1.0 leave 1/18 plus rounding, and the
+    // next step down would leave 1.4e-16: no whole degree in the band.
+    ModelParameters parameters;
+    for (int i = 0; i < 55; ++i)
+        parameters.increaseBandwidth();
+    for (int i = 0; i < 72; ++i)
+        parameters.decreaseBandwidth();
+    EXPECT_GT(parameters.bandwidth, 1.0 / 18.0);
+    parameters.decreaseBandwidth();
+    EXPECT_EQ(parameters.bandwidth, 1.0 / 18.0);
+}
+
 TEST(ParameterToggles, FlipBetweenTheirTwoValues)
 {
     ModelParameters parameters;
