@@ -3,7 +3,7 @@
 # Usage: install-deps.sh build|headless|test
 set -euo pipefail
 
-build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev librsvg2-dev)
+build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev librsvg2-dev)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool xclip x11-utils
                imagemagick desktop-file-utils appstream dpkg-dev fonts-dejavu-core)
 
