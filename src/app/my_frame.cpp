@@ -1,10 +1,14 @@
 #include "my_frame.h"
 
 #include "app_version.h"
+#include "clipboard_export.h"
 #include "command_ids.h"
+#include "key_routing.h"
+#include "message_texts.h"
 #include "my_canvas.h"
 
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 
 namespace {
@@ -15,14 +19,37 @@ constexpr int kScrollUnitsY = 240;
 
 }  // namespace
 
+wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
+    EVT_MENU(ID_REFRESH_GRAPH, MyFrame::OnRedraw)
+    EVT_MENU(ID_COPY_CLIPBOARD, MyFrame::OnCopy)
+    EVT_MENU(wxID_EXIT, MyFrame::OnExit)
+    EVT_MENU(ID_TOGGLE_AUTOSCALE, MyFrame::OnToggleAutoScale)
+    EVT_MENU(ID_TOGGLE_DYNAMIC, MyFrame::OnToggleDynamic)
+    EVT_MENU(ID_REDRAW_NOW, MyFrame::OnRedraw)
+    EVT_MENU(ID_NOISE_DOWN, MyFrame::OnNoiseDown)
+    EVT_MENU(ID_NOISE_UP, MyFrame::OnNoiseUp)
+    EVT_MENU(ID_BANDWIDTH_DOWN, MyFrame::OnBandwidthDown)
+    EVT_MENU(ID_BANDWIDTH_UP, MyFrame::OnBandwidthUp)
+    EVT_MENU(ID_AMPLITUDE_DOWN, MyFrame::OnAmplitudeDown)
+    EVT_MENU(ID_AMPLITUDE_UP, MyFrame::OnAmplitudeUp)
+    EVT_MENU(ID_SHOW_HELP, MyFrame::OnShowHelp)
+    EVT_MENU(ID_SHOW_ABOUT, MyFrame::OnShowAbout)
+wxEND_EVENT_TABLE()
+
 MyFrame::MyFrame(const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, kWindowTitle, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE,
               "frame")
 {
-    wxMenuBar* menuBar = buildMenuBar();
+    MenuKeys menuKeys;
+    wxMenuBar* menuBar = buildMenuBar(menuKeys);
     menuBar->Check(ID_TOGGLE_AUTOSCALE, false);
     menuBar->Check(ID_TOGGLE_DYNAMIC, false);
     SetMenuBar(menuBar);
+
+    // GTK binds no plain arrow key to a menu item; the frame delivers
+    // them, and the rest of the normal items' keys (see key_routing.h).
+    menuKeys.showDroppedKeys(*menuBar);
+    SetAcceleratorTable(menuKeys.acceleratorTable());
 
     CreateStatusBar(2, wxSTB_DEFAULT_STYLE, 0, "status_line");
     SetStatusText("F1=Help, F10=About", 0);
@@ -32,34 +59,39 @@ MyFrame::MyFrame(const wxSize& size)
                           kScrollUnitsY, 0, 0, false);
 }
 
-wxMenuBar* MyFrame::buildMenuBar()
+wxMenuBar* MyFrame::buildMenuBar(MenuKeys& menuKeys)
 {
+    const auto command = [&menuKeys](wxMenu* menu, int id, const char* label, const char* help) {
+        menu->Append(id, label, help);
+        menuKeys.noteLabel(id, label);
+    };
+
     auto* file = new wxMenu;
     file->AppendSeparator();
     file->AppendSeparator();
-    file->Append(ID_REFRESH_GRAPH, "Redraw s11\t", "Refresh graph");
-    file->Append(ID_COPY_CLIPBOARD, "Copy\tCtrl-C", "Copy to clipboard");
+    command(file, ID_REFRESH_GRAPH, "Redraw s11\t", "Refresh graph");
+    command(file, ID_COPY_CLIPBOARD, "Copy\tCtrl-C", "Copy to clipboard");
     file->AppendSeparator();
-    file->Append(wxID_EXIT, "Exit\tCtrl-X", "Exit");
+    command(file, wxID_EXIT, "Exit\tCtrl-X", "Exit");
 
     auto* setup = new wxMenu;
     setup->AppendCheckItem(ID_TOGGLE_AUTOSCALE, "Auto Scale\tAlt-A", "Toggle Automatic Y-scale");
     setup->AppendCheckItem(ID_TOGGLE_DYNAMIC, "Dynamic\tAlt-D", "Toggle Dynamic Redraw");
-    setup->Append(ID_REDRAW_NOW, "Redraw\tAlt-R", "Redraw Spectrum Now");
+    command(setup, ID_REDRAW_NOW, "Redraw\tAlt-R", "Redraw Spectrum Now");
     setup->AppendSeparator();
-    setup->Append(ID_NOISE_DOWN, "Noise -\tCtrl-DOWN", "Decrease N");
-    setup->Append(ID_NOISE_UP, "Noise +\tCtrl-UP", "Increase N");
-    setup->Append(ID_BANDWIDTH_DOWN, "IF BW -\tLEFT", "Decrease BW");
-    setup->Append(ID_BANDWIDTH_UP, "IF BW +\tRIGHT", "Increase BW");
-    setup->Append(ID_AMPLITUDE_DOWN, "Amplitude -\tDOWN", "Decrease A");
-    setup->Append(ID_AMPLITUDE_UP, "Amplitude +\tUP", "Increase A");
+    command(setup, ID_NOISE_DOWN, "Noise -\tCtrl-DOWN", "Decrease N");
+    command(setup, ID_NOISE_UP, "Noise +\tCtrl-UP", "Increase N");
+    command(setup, ID_BANDWIDTH_DOWN, "IF BW -\tLEFT", "Decrease BW");
+    command(setup, ID_BANDWIDTH_UP, "IF BW +\tRIGHT", "Increase BW");
+    command(setup, ID_AMPLITUDE_DOWN, "Amplitude -\tDOWN", "Decrease A");
+    command(setup, ID_AMPLITUDE_UP, "Amplitude +\tUP", "Increase A");
     setup->AppendSeparator();
 
     auto* help = new wxMenu;
     help->AppendSeparator();
-    help->Append(ID_SHOW_HELP, "Help\tF1", "Help for Orvane");
+    command(help, ID_SHOW_HELP, "Help\tF1", "Help for Orvane");
     help->AppendSeparator();
-    help->Append(ID_SHOW_ABOUT, "About\tF10", "About Orvane");
+    command(help, ID_SHOW_ABOUT, "About\tF10", "About Orvane");
 
     auto* menuBar = new wxMenuBar;
     menuBar->Append(file, "File");
@@ -71,4 +103,81 @@ wxMenuBar* MyFrame::buildMenuBar()
 void MyFrame::PrepareDC(wxDC& dc)
 {
     drawingSettings_.prepare(dc);
+}
+
+void MyFrame::requestRepaint()
+{
+    canvas->Refresh(true);
+}
+
+void MyFrame::OnRedraw(wxCommandEvent&)
+{
+    requestRepaint();
+}
+
+void MyFrame::OnCopy(wxCommandEvent&)
+{
+    copyPageToClipboard(*canvas);
+}
+
+void MyFrame::OnExit(wxCommandEvent&)
+{
+    Close(true);
+}
+
+// The toggles take effect at the next paint; they do not ask for one.
+void MyFrame::OnToggleAutoScale(wxCommandEvent&)
+{
+    parameters_.toggleAutoScale();
+}
+
+void MyFrame::OnToggleDynamic(wxCommandEvent&)
+{
+    parameters_.toggleDynamic();
+}
+
+void MyFrame::OnNoiseDown(wxCommandEvent&)
+{
+    parameters_.decreaseNoise();
+    requestRepaint();
+}
+
+void MyFrame::OnNoiseUp(wxCommandEvent&)
+{
+    parameters_.increaseNoise();
+    requestRepaint();
+}
+
+void MyFrame::OnBandwidthDown(wxCommandEvent&)
+{
+    parameters_.decreaseBandwidth();
+    requestRepaint();
+}
+
+void MyFrame::OnBandwidthUp(wxCommandEvent&)
+{
+    parameters_.increaseBandwidth();
+    requestRepaint();
+}
+
+void MyFrame::OnAmplitudeDown(wxCommandEvent&)
+{
+    parameters_.decreaseAmplitude();
+    requestRepaint();
+}
+
+void MyFrame::OnAmplitudeUp(wxCommandEvent&)
+{
+    parameters_.increaseAmplitude();
+    requestRepaint();
+}
+
+void MyFrame::OnShowHelp(wxCommandEvent&)
+{
+    wxMessageBox(wxString::FromUTF8(helpText()), kHelpCaption, wxOK | wxICON_INFORMATION, this);
+}
+
+void MyFrame::OnShowAbout(wxCommandEvent&)
+{
+    wxMessageBox(wxString::FromUTF8(aboutText()), kAboutCaption, wxOK | wxICON_INFORMATION, this);
 }

@@ -6,6 +6,7 @@
 
 #include <wx/frame.h>
 
+class MenuKeys;
 class MyCanvas;
 
 // The main window: menus, status bar, the canvas, and the commands.
@@ -20,10 +21,32 @@ public:
     MyCanvas* canvas;
 
 private:
-    wxMenuBar* buildMenuBar();
+    // The three menus; the normal items' keys are noted in menuKeys.
+    wxMenuBar* buildMenuBar(MenuKeys& menuKeys);
+
+    // Command handlers: a parameter step and its repaint, a toggle, a
+    // repaint alone, a message box, the copy, or the exit.
+    void OnRedraw(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnToggleAutoScale(wxCommandEvent& event);
+    void OnToggleDynamic(wxCommandEvent& event);
+    void OnNoiseDown(wxCommandEvent& event);
+    void OnNoiseUp(wxCommandEvent& event);
+    void OnBandwidthDown(wxCommandEvent& event);
+    void OnBandwidthUp(wxCommandEvent& event);
+    void OnAmplitudeDown(wxCommandEvent& event);
+    void OnAmplitudeUp(wxCommandEvent& event);
+    void OnShowHelp(wxCommandEvent& event);
+    void OnShowAbout(wxCommandEvent& event);
+
+    // Asks for a new paint of the whole canvas, background erased.
+    void requestRepaint();
 
     // One instance for the whole run, shared by the commands and the page.
     ModelParameters parameters_;
     CLibraryRandomSource random_;
     DrawingSettings drawingSettings_;
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,2 @@
+#include "clipboard_export.h"
+void copyPageToClipboard(MyCanvas&) {}

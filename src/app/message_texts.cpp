@@ -1,0 +1,69 @@
+#include "message_texts.h"
+
+#include "app_version.h"
+
+#include <initializer_list>
+
+namespace {
+
+std::string joinLines(std::initializer_list<const char*> lines, bool endWithLineFeed)
+{
+    std::string text;
+    bool first = true;
+    for (const char* line : lines) {
+        if (!first)
+            text += '\n';
+        text += line;
+        first = false;
+    }
+    if (endWithLineFeed)
+        text += '\n';
+    return text;
+}
+
+}  // namespace
+
+std::string helpText()
+{
+    return joinLines({"Alt-A = Auto Y-scale on/off",
+                      "Alt-D = Dynamic Display on/off",
+                      "Alt-R = Redraw now",
+                      "",
+                      "RIGHT       = increase IF BW",
+                      "LEFT        = decrease IF BW",
+                      "Ctrl-UP     = increase Noise",
+                      "Ctrl-DOWN   = decrease Noise",
+                      "UP          = increase Amplitude",
+                      "DOWN        = decrease Amplitude",
+                      "",
+                      "F1    = Help.",
+                      "F10   = About."},
+                     true);
+}
+
+std::string toolChainName()
+{
+#if defined(__clang__)
+    return "clang " + std::to_string(__clang_major__) + '.' + std::to_string(__clang_minor__) +
+           '.' + std::to_string(__clang_patchlevel__);
+#elif defined(__GNUC__)
+    return "gcc " + std::to_string(__GNUC__) + '.' + std::to_string(__GNUC_MINOR__) + '.' +
+           std::to_string(__GNUC_PATCHLEVEL__);
+#else
+    return "an unknown C++ compiler";
+#endif
+}
+
+std::string aboutText()
+{
+    const std::string toolsLine = " Tools " + toolChainName();
+    const std::string versionLine = std::string(" Orvane ") + kVersionText;
+    return joinLines({"  BPSK Spectrum Display ",
+                      "          ...",
+                      "",
+                      toolsLine.c_str(),
+                      "  using wxWidgets-3.1.4",
+                      "",
+                      versionLine.c_str()},
+                     false);
+}
