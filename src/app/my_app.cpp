@@ -2,15 +2,54 @@
 
 #include "my_frame.h"
 
+#include <wx/clipbrd.h>
 #include <wx/cmdline.h>
 #include <wx/log.h>
+#include <wx/msgout.h>
 
 namespace {
 
 constexpr int kWindowWidth = 980;
 constexpr int kWindowHeight = 755;
 
+class SilentMessageOutput : public wxMessageOutput {
+public:
+    void Output(const wxString&) override {}
+};
+
 }  // namespace
+
+bool MyApp::helpWasShown = false;
+
+bool MyApp::Initialize(int& argc, wxChar** argv)
+{
+    if (isHelpRequest(argc, argv)) {
+        helpWasShown = true;
+        return false;
+    }
+    return wxApp::Initialize(argc, argv);
+}
+
+// Reads the command line with the toolkit's own standard options. Only a
+// clean help request is answered here; everything else, the toolkit's
+// complaints about a bad command line included, waits for the normal
+// parse, after GTK has taken out the options that are its own (--display).
+bool MyApp::isHelpRequest(int argc, wxChar** argv)
+{
+    wxCmdLineParser parser(argc, argv);
+    OnInitCmdLine(parser);
+
+    SilentMessageOutput silent;
+    wxMessageOutput* const previous = wxMessageOutput::Set(&silent);
+    const int outcome = parser.Parse(false);
+    wxMessageOutput::Set(previous);
+
+    constexpr int kHelpRequested = -1;
+    if (outcome != kHelpRequested)
+        return false;
+    OnCmdLineHelp(parser);
+    return true;
+}
 
 bool MyApp::OnInit()
 {
@@ -23,7 +62,11 @@ bool MyApp::OnInit()
     return true;
 }
 
-bool MyApp::helpWasShown = false;
+int MyApp::OnExit()
+{
+    wxTheClipboard->Flush();
+    return wxApp::OnExit();
+}
 
 bool MyApp::OnCmdLineHelp(wxCmdLineParser& parser)
 {
@@ -32,7 +75,8 @@ bool MyApp::OnCmdLineHelp(wxCmdLineParser& parser)
 }
 
 // Release settings: toolkit assertions stay silent and debug and trace
-// messages are dropped.
+// messages are dropped (among them GTK's refusal of the plain arrow keys as
+// menu accelerators, which the frame handles itself).
 int main(int argc, char** argv)
 {
     wxSetAssertHandler(nullptr);
