@@ -1,0 +1,145 @@
+# Helpers shared by the end-to-end tests: they start the real program on the
+# test run's X display, type keys with xdotool (XTEST), and read the page
+# back by copying it and parsing the SVG picture from the clipboard.
+#
+# Usage: source this file, then call start_orvane. Everything started here
+# is stopped, and every file removed, when the script ends.
+
+set -euo pipefail
+
+ORVANE=${1:?usage: $0 path/to/orvane}
+readonly E2E_TIMEOUT_SECONDS=${E2E_TIMEOUT_SECONDS:-60}
+readonly MAIN_WINDOW_NAME='^Orvane - v2023\.02\.09$'
+readonly SKIP_STATUS=77  # CTest's SKIP_RETURN_CODE
+
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: no X display; scripts/test.sh runs these tests under xvfb-run" >&2
+    exit "$SKIP_STATUS"
+fi
+
+work_dir=$(mktemp -d)
+orvane_pid=""
+window=""
+clipboard_holder_pid=""
+
+cleanup() {
+    [[ -n $clipboard_holder_pid ]] && kill "$clipboard_holder_pid" 2>/dev/null || true
+    if [[ -n $orvane_pid ]] && kill -0 "$orvane_pid" 2>/dev/null; then
+        kill "$orvane_pid" 2>/dev/null || true
+        wait "$orvane_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work_dir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s $work_dir/stderr ]]; then
+        echo "--- orvane's stderr:" >&2
+        cat "$work_dir/stderr" >&2
+    fi
+    exit 1
+}
+
+# Runs "$@" every tenth of a second until it succeeds; false after the timeout.
+wait_until() {
+    local deadline=$((SECONDS + E2E_TIMEOUT_SECONDS))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# Starts the program and gives its main window the keyboard focus. There is
+# no window manager on the test display, so the focus is set directly.
+start_orvane() {
+    "$ORVANE" "$@" 2>"$work_dir/stderr" &
+    orvane_pid=$!
+    window=$(timeout "$E2E_TIMEOUT_SECONDS" \
+        xdotool search --sync --onlyvisible --pid "$orvane_pid" --name "$MAIN_WINDOW_NAME" |
+        head -n 1) || true
+    [[ -n $window ]] || fail "the main window did not appear"
+    xdotool windowfocus --sync "$window"
+}
+
+# Types keys in the focused window, e.g. press Up ctrl+Down alt+a.
+press() {
+    xdotool key --delay 30 "$@"
+}
+
+clipboard_is_marker() {
+    [[ $(xclip -selection clipboard -o 2>/dev/null) == orvane-e2e-marker ]]
+}
+
+clipboard_has_picture() {
+    xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx 'image/svg+xml'
+}
+
+# Puts a text of ours on the clipboard, so that a picture there afterwards
+# is known to be new.
+hold_clipboard_marker() {
+    printf 'orvane-e2e-marker' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+    clipboard_holder_pid=$!
+    wait_until clipboard_is_marker || fail "could not take the clipboard"
+}
+
+# Copies the page with Ctrl-C and saves the picture as $work_dir/page.svg.
+copy_page() {
+    hold_clipboard_marker
+    press ctrl+c
+    wait_until clipboard_has_picture || fail "Ctrl-C put no picture on the clipboard"
+    xclip -selection clipboard -t image/svg+xml -o >"$work_dir/page.svg" ||
+        fail "the clipboard gave no image/svg+xml"
+}
+
+# Every text of the copied page, one per line, XML entities decoded.
+page_texts() {
+    grep -o '<text [^>]*>[^<]*</text>' "$work_dir/page.svg" |
+        sed -e 's/^<text [^>]*>//' -e 's/<\/text>$//' \
+            -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&quot;/"/g' -e "s/&apos;/'/g" -e 's/&amp;/\&/g'
+}
+
+# Fails unless some text of the copied page contains $1.
+expect_text() {
+    page_texts | grep -qF -- "$1" || {
+        echo "--- texts of the copied page:" >&2
+        page_texts | sort -u | head -n 60 >&2
+        fail "the copied page shows no text containing '$1'"
+    }
+}
+
+# How many times the plot frame (x 50, y 140, 801 x 481) was drawn.
+frame_rectangle_count() {
+    grep -cE '<rect x="50(\.0+)?" y="140(\.0+)?" width="801" height="481"' "$work_dir/page.svg" || true
+}
+
+# The page is drawn at the canvas's scroll position: any scrolling shows as
+# a translation of the drawing groups away from (0 0).
+expect_unscrolled() {
+    local shifts
+    shifts=$(grep -o 'translate([^)]*)' "$work_dir/page.svg" | sort -u | grep -vx 'translate(0 0)' || true)
+    [[ -z $shifts ]] || fail "the copied page is drawn scrolled: $shifts"
+}
+
+# Waits for the program to end by itself and returns its exit status.
+wait_for_exit_status() {
+    local pid=$orvane_pid
+    wait_until process_has_ended "$pid" || fail "the program did not end"
+    orvane_pid=""
+    local status=0
+    wait "$pid" || status=$?
+    echo "$status"
+}
+
+process_has_ended() {
+    ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]
+}
+
+# The id of a visible window whose name matches $1, waiting for it.
+wait_for_window() {
+    timeout "$E2E_TIMEOUT_SECONDS" xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+window_is_gone() {
+    ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The six parameter keys step amplitude, noise density and IF bandwidth,
+# with the focus on the canvas, and the arrows never scroll it.
+source "$(dirname "$0")/lib.sh"
+
+start_orvane
+
+copy_page
+expect_text "Pe    = -50.00 dBm"
+expect_text "No = -157.0 dBm/Hz"
+expect_text "B =  10.0 MHz"
+expect_unscrolled
+
+# key(s) | a text the copied page must then show
+steps=(
+    "Up|Pe    = -49.00 dBm"
+    "Down Down|Pe    = -51.00 dBm"
+    "ctrl+Down|No = -158.0 dBm/Hz"
+    "ctrl+Up ctrl+Up|No = -156.0 dBm/Hz"
+    "Right|B =  10.6 MHz"
+    "Left Left|B =   9.4 MHz"
+)
+for step in "${steps[@]}"; do
+    IFS='|' read -r keys expected <<<"$step"
+    # shellcheck disable=SC2086  # one word per key
+    press $keys
+    copy_page
+    expect_text "$expected"
+    expect_unscrolled
+done
+
+echo "PASS"
