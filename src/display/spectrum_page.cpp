@@ -1,14 +1,39 @@
 #include "spectrum_page.h"
 
+#include "axis_layout.h"
+#include "marker_drawing.h"
+#include "page_header.h"
+#include "peak_markers.h"
+#include "plot_frame.h"
 #include "spectrum_model.h"
+#include "trace_drawing.h"
+#include "trace_sampler.h"
 
 #include <wx/dc.h>
 
-// Placeholder until the page elements land: computes the statistics so the
-// random sequence advances as it will, and draws the title.
 void drawSpectrumPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
-                      TraceStroking)
+                      TraceStroking stroking)
 {
-    dc.DrawText("BPSK 10Mb/s signal with added white noise ", 28, 15);
-    computeStatistics(parameters, random);
+    drawPageHeader(dc);
+    const SpectrumStatistics statistics = computeStatistics(parameters, random);
+    drawStatisticsPanel(dc, parameters, statistics);
+
+    PeakMarkers markers;
+    resetMarkers(markers, statistics.scaleBottomDbm);
+    const AxisLayout axes = layOutAxes(statistics.scaleTopDbm, statistics.scaleBottomDbm);
+    TraceSampler trace(parameters, statistics);
+    TraceDrawing traceDrawing;
+    for (int pass = 0; pass < parameters.passCount; ++pass) {
+        drawPlotFrame(dc, axes);
+        trace.samplePass(random, markers);
+        // The next pass's frame fill covers this trace; on the screen only
+        // the last one needs stroking.
+        const bool lastPass = pass + 1 == parameters.passCount;
+        if (stroking == TraceStroking::everyPass || lastPass)
+            traceDrawing.draw(dc, trace);
+        drawMarkers(dc, markers);
+    }
+
+    drawLevelLines(dc, markers, statistics);
+    drawPeakTexts(dc, markers, statistics);
 }

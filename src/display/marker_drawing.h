@@ -1,0 +1,19 @@
+#pragma once
+
+#include "peak_markers.h"
+#include "spectrum_statistics.h"
+
+class wxDC;
+
+// The four red markers over the trace of a pass: solid ticks for the peak
+// and the side lobe, dashed full-height lines for the band edges, each with
+// its number. Leaves the solid black pen and black text selected.
+void drawMarkers(wxDC& dc, const PeakMarkers& markers);
+
+// After the last pass: the blue Pe, Pe(B), Post and Ne(B) lines, cut at
+// the band-edge markers and not clipped to the frame.
+void drawLevelLines(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics);
+
+// The three red peak texts; the page ends with them, leaving the stock
+// black pen and red text selected.
+void drawPeakTexts(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics);

@@ -1,0 +1,41 @@
+#include "page_header.h"
+
+#include "page_dc.h"
+#include "panel_texts.h"
+
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+
+namespace {
+
+constexpr int kTitlePoints = 12;
+constexpr int kTextPoints = 9;
+
+// The fixed-pitch family, so the padded labels line up.
+wxFont pageFont(int points, wxFontWeight weight)
+{
+    return wxFont(points, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, weight, false, wxEmptyString,
+                  wxFONTENCODING_DEFAULT);
+}
+
+}  // namespace
+
+void drawPageHeader(wxDC& dc)
+{
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    selectPen(dc, *wxBLACK, wxPENSTYLE_SOLID);
+    dc.SetFont(pageFont(kTitlePoints, wxFONTWEIGHT_BOLD));
+    drawPageText(dc, pageTitle());  // in the text colour the canvas set
+    dc.SetFont(pageFont(kTextPoints, wxFONTWEIGHT_NORMAL));
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+}
+
+void drawStatisticsPanel(wxDC& dc, const ModelParameters& parameters,
+                         const SpectrumStatistics& statistics)
+{
+    dc.SetPen(*wxBLACK_PEN);
+    for (const PageText& text : statisticsPanelTexts(parameters, statistics))
+        drawPageText(dc, text);
+}

@@ -1,0 +1,32 @@
+#include "trace_drawing.h"
+
+#include "page_geometry.h"
+
+#include <wx/dc.h>
+
+namespace {
+
+// The last sample of point 0, then every sample of points 1 ... 1100.
+constexpr int kPolylinePointCount = 1 + page::kLastTracePoint * page::kSamplesPerTracePoint;
+
+}  // namespace
+
+TraceDrawing::TraceDrawing() : polyline_(kPolylinePointCount) {}
+
+void TraceDrawing::draw(wxDC& dc, const TraceSampler& samples)
+{
+    const int firstX = page::xOffsetToX(samples.pointXOffset(0));
+    const int* firstYOffsets = samples.pointYOffsets(0);
+    for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample)
+        dc.DrawPoint(firstX, page::yOffsetToY(firstYOffsets[sample]));
+
+    wxPoint* vertex = polyline_.data();
+    *vertex++ = wxPoint(firstX, page::yOffsetToY(firstYOffsets[page::kSamplesPerTracePoint - 1]));
+    for (int point = 1; point < page::kTracePointCount; ++point) {
+        const int x = page::xOffsetToX(samples.pointXOffset(point));
+        const int* yOffsets = samples.pointYOffsets(point);
+        for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample)
+            *vertex++ = wxPoint(x, page::yOffsetToY(yOffsets[sample]));
+    }
+    dc.DrawLines(kPolylinePointCount, polyline_.data());
+}

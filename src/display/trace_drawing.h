@@ -1,0 +1,23 @@
+#pragma once
+
+#include "trace_sampler.h"
+
+#include <wx/gdicmn.h>
+
+#include <vector>
+
+class wxDC;
+
+// Strokes the samples of the last pass with the current pen: point 0's
+// samples as single points in the left column, then every later sample
+// joined to the one before as one polyline. The buffer lives for the
+// drawing, so a pass allocates nothing.
+class TraceDrawing {
+public:
+    TraceDrawing();
+
+    void draw(wxDC& dc, const TraceSampler& samples);
+
+private:
+    std::vector<wxPoint> polyline_;
+};

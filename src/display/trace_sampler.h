@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model_parameters.h"
+#include "page_geometry.h"
+#include "peak_markers.h"
+#include "random_source.h"
+#include "spectrum_statistics.h"
+
+#include <vector>
+
+// Signal power at a trace point: (sin(theta)/theta * A)^2 / 100 W, with the
+// sinc taken as 1 at the carrier.
+double traceSignalWatts(double angleRadians, double amplitudeVolts);
+
+// Level of one noisy sample: the draw picks one of 50 noise steps from
+// -0.02 to 0.96 times the noise scale.
+double traceSampleLevelDbm(int draw, double signalWatts, double noiseScaleWatts);
+
+// Height of a sample above the frame's bottom edge, kept inside the frame.
+int traceSampleYOffset(double levelDbm, double scaleTopDbm, double scaleBottomDbm);
+
+// The numbers behind one trace of the page. What does not change between
+// passes is worked out once per drawing; every pass then takes its 16,515
+// draws, in point order, and feeds the peak markers. Nothing is allocated
+// per pass.
+class TraceSampler {
+public:
+    TraceSampler(const ModelParameters& parameters, const SpectrumStatistics& statistics);
+
+    // One pass: 15 samples per point, then the point's last sample goes to
+    // the markers.
+    void samplePass(RandomSource& random, PeakMarkers& markers);
+
+    int pointXOffset(int point) const { return points_[point].xOffset; }
+
+    // The 15 y offsets of `point` from the last pass, in drawing order.
+    const int* pointYOffsets(int point) const
+    {
+        return &yOffsets_[point * page::kSamplesPerTracePoint];
+    }
+
+private:
+    struct PointSignal {
+        double angleRadians;
+        double signalWatts;
+        int xOffset;
+    };
+
+    std::vector<PointSignal> points_;
+    std::vector<int> draws_;
+    std::vector<int> yOffsets_;
+    double noiseScaleWatts_;
+    double scaleTopDbm_;
+    double scaleBottomDbm_;
+    double halfBandRadians_;
+};
