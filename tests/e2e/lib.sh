@@ -50,16 +50,24 @@ wait_until() {
     done
 }
 
-# Starts the program and gives its main window the keyboard focus. There is
-# no window manager on the test display, so the focus is set directly.
+# Where a click lands on the canvas: below the menu bar, inside the page.
+readonly CANVAS_CLICK_X=400
+readonly CANVAS_CLICK_Y=300
+
+# Starts the program, gives its main window the keyboard focus and, with a
+# click, puts the focus on the canvas. There is no window manager on the
+# test display, so the window focus is set directly.
 start_orvane() {
-    "$ORVANE" "$@" 2>"$work_dir/stderr" &
+    # Fixed scrollbars instead of GTK's fading ones, so that the window's
+    # pixels change only when the program paints.
+    GTK_OVERLAY_SCROLLING=0 "$ORVANE" "$@" 2>"$work_dir/stderr" &
     orvane_pid=$!
     window=$(timeout "$E2E_TIMEOUT_SECONDS" \
         xdotool search --sync --onlyvisible --pid "$orvane_pid" --name "$MAIN_WINDOW_NAME" |
         head -n 1) || true
     [[ -n $window ]] || fail "the main window did not appear"
     xdotool windowfocus --sync "$window"
+    xdotool mousemove --window "$window" "$CANVAS_CLICK_X" "$CANVAS_CLICK_Y" click 1
 }
 
 # Types keys in the focused window, e.g. press Up ctrl+Down alt+a.
