@@ -11,6 +11,12 @@ namespace {
 // Far beyond any page; stops a broken size from asking for gigabytes.
 constexpr double kLargestSidePixels = 16384.0;
 
+// The page is laid out one unit per pixel, like the screen: its one-unit
+// lines should fill one pixel row in black, not two in grey. Drawing shapes
+// without smoothing does that, and renders a max-hold picture of 85 noisy
+// traces several times faster. Text stays smooth.
+constexpr char kPixelExactShapes[] = "* { shape-rendering: crispEdges; }";
+
 struct GObjectUnref {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
@@ -35,6 +41,12 @@ std::optional<std::string> rasteriseSvgToPng(const std::string& svg)
     const std::unique_ptr<RsvgHandle, GObjectUnref> handle(rsvg_handle_new_from_data(
         reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     if (!handle) {
+        g_clear_error(&error);
+        return std::nullopt;
+    }
+
+    if (!rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(kPixelExactShapes),
+                                    sizeof kPixelExactShapes - 1, &error)) {
         g_clear_error(&error);
         return std::nullopt;
     }
