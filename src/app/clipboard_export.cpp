@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>

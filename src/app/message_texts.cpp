@@ -3,6 +3,7 @@
 #include "app_version.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace {
 
