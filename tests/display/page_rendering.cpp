@@ -1,0 +1,41 @@
+#include "page_rendering.h"
+
+#include "drawing_settings.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcsvg.h>
+
+namespace {
+
+void drawLikeTheCanvas(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
+                       TraceStroking stroking)
+{
+    const DrawingSettings settings;
+    settings.prepare(dc);
+    dc.SetBackgroundMode(settings.textBackgroundMode);
+    dc.SetTextForeground(settings.textColour);
+    dc.SetTextBackground(settings.textBackColour);
+    dc.Clear();
+    drawSpectrumPage(dc, parameters, random, stroking);
+}
+
+}  // namespace
+
+void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,
+                     RandomSource& random, TraceStroking stroking)
+{
+    wxSVGFileDC dc(fileName, kPageWidthPixels, kPageHeightPixels);
+    drawLikeTheCanvas(dc, parameters, random, stroking);
+}
+
+wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random,
+                          TraceStroking stroking)
+{
+    wxBitmap bitmap(kPageWidthPixels, kPageHeightPixels, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        drawLikeTheCanvas(dc, parameters, random, stroking);
+    }
+    return bitmap.ConvertToImage();
+}

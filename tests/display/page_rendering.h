@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model_parameters.h"
+#include "random_source.h"
+#include "spectrum_page.h"
+
+#include <wx/image.h>
+
+#include <string>
+
+// Draws the page as the canvas does (drawing settings, text colours,
+// clear, page) onto a recording device of a fixed size.
+constexpr int kPageWidthPixels = 1000;
+constexpr int kPageHeightPixels = 700;
+
+void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,
+                     RandomSource& random, TraceStroking stroking);
+
+wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random,
+                          TraceStroking stroking);
+
+// Counts the draws it hands out from a seeded sequence.
+class CountingRandomSource final : public RandomSource {
+public:
+    explicit CountingRandomSource(unsigned seed) : state_(seed) {}
+
+    int next() override
+    {
+        ++drawCount_;
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>(state_ >> 33);
+    }
+
+    long long drawCount() const { return drawCount_; }
+
+private:
+    unsigned long long state_;
+    long long drawCount_ = 0;
+};

@@ -1,0 +1,110 @@
+#include "svg_picture.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Plain string searches: the trace's polyline is one very long element.
+std::string attribute(const std::string& element, const std::string& name)
+{
+    const std::string key = " " + name + "=\"";
+    const std::size_t start = element.find(key);
+    if (start == std::string::npos)
+        return {};
+    const std::size_t valueStart = start + key.size();
+    return element.substr(valueStart, element.find('"', valueStart) - valueStart);
+}
+
+std::string styleValue(const std::string& style, const std::string& name)
+{
+    const std::string key = name + ":";
+    for (std::size_t at = style.find(key); at != std::string::npos; at = style.find(key, at + 1)) {
+        if (at == 0 || style[at - 1] == ' ' || style[at - 1] == ';') {
+            const std::size_t valueStart = at + key.size();
+            return style.substr(valueStart, style.find(';', valueStart) - valueStart);
+        }
+    }
+    return {};
+}
+
+int number(const std::string& text)
+{
+    return text.empty() ? 0 : static_cast<int>(std::lround(std::stod(text)));
+}
+
+std::string unescape(std::string text)
+{
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : entities) {
+        for (std::size_t at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + 1))
+            text.replace(at, std::string(entity).size(), character);
+    }
+    return text;
+}
+
+std::vector<SvgPoint> pathPoints(const std::string& d)
+{
+    std::vector<SvgPoint> points;
+    std::istringstream in(d);
+    std::string command;
+    double x = 0, y = 0;
+    while (in >> command) {
+        // "M1" or "L3" carry the x coordinate right after the letter.
+        x = std::stod(command.substr(1));
+        in >> y;
+        points.push_back({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
+    }
+    return points;
+}
+
+}  // namespace
+
+SvgPicture readSvgPicture(const std::string& fileName)
+{
+    std::ifstream in(fileName);
+    SvgPicture picture;
+    std::vector<std::string> groupStyles;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos)
+            continue;
+        const std::string element = line.substr(start);
+        const std::string groupStyle = groupStyles.empty() ? std::string() : groupStyles.back();
+        if (element.rfind("<g ", 0) == 0) {
+            // A nested group inherits what it does not set.
+            groupStyles.push_back(attribute(element, "style") + ";" + groupStyle);
+        } else if (element.rfind("</g>", 0) == 0) {
+            if (!groupStyles.empty())
+                groupStyles.pop_back();
+        } else if (element.rfind("<path ", 0) == 0) {
+            picture.paths.push_back({pathPoints(attribute(element, "d")),
+                                     styleValue(groupStyle, "stroke"),
+                                     attribute(element, "stroke-dasharray")});
+        } else if (element.rfind("<text ", 0) == 0) {
+            const std::string style = attribute(element, "style");
+            const std::size_t open = element.find('>');
+            const std::size_t close = element.rfind("</text>");
+            SvgText text;
+            text.text = unescape(element.substr(open + 1, close - open - 1));
+            text.x = number(attribute(element, "x"));
+            text.baselineY = number(attribute(element, "y"));
+            text.fill = styleValue(style, "fill");
+            text.fontPoints = std::stod(styleValue(style, "font-size"));
+            text.fontWeight = number(styleValue(style, "font-weight"));
+            picture.texts.push_back(text);
+        } else if (element.rfind("<rect ", 0) == 0) {
+            picture.rects.push_back({number(attribute(element, "x")),
+                                     number(attribute(element, "y")),
+                                     number(attribute(element, "width")),
+                                     number(attribute(element, "height")),
+                                     styleValue(groupStyle, "stroke"),
+                                     styleValue(groupStyle, "fill")});
+        }
+    }
+    return picture;
+}
