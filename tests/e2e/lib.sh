@@ -139,8 +139,11 @@ wait_for_exit_status() {
     echo "$status"
 }
 
+# Ended: gone, or a zombie waiting for its status (state Z in /proc).
 process_has_ended() {
-    ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1" 2>/dev/null) == Z* ]]
+    local state
+    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 0
+    [[ -z $state || $state == Z ]]
 }
 
 # The id of a visible window whose name matches $1, waiting for it.
