@@ -37,6 +37,8 @@ int traceSampleYOffset(double levelDbm, double scaleTopDbm, double scaleBottomDb
 TraceSampler::TraceSampler(const ModelParameters& parameters,
                            const SpectrumStatistics& statistics)
     : points_(page::kTracePointCount),
+      stepSamples_(page::kTracePointCount * kNoiseSteps),
+      stepKnown_(page::kTracePointCount * kNoiseSteps, false),
       draws_(page::kTraceDrawsPerPass),
       yOffsets_(page::kTraceDrawsPerPass),
       noiseScaleWatts_(statistics.noiseScaleWatts),
@@ -51,18 +53,34 @@ TraceSampler::TraceSampler(const ModelParameters& parameters,
     }
 }
 
+const TraceSampler::StepSample& TraceSampler::stepSample(int point, int draw)
+{
+    // Draws are never negative; the unsigned remainder keeps the slot
+    // inside the point's 50 even for a source that breaks that promise.
+    const int step = static_cast<int>(static_cast<unsigned>(draw) % kNoiseSteps);
+    const std::size_t slot = static_cast<std::size_t>(point) * kNoiseSteps + step;
+    StepSample& sample = stepSamples_[slot];
+    if (!stepKnown_[slot]) {
+        sample.levelDbm = traceSampleLevelDbm(step, points_[point].signalWatts, noiseScaleWatts_);
+        sample.yOffset = traceSampleYOffset(sample.levelDbm, scaleTopDbm_, scaleBottomDbm_);
+        stepKnown_[slot] = true;
+    }
+    return sample;
+}
+
 void TraceSampler::samplePass(RandomSource& random, PeakMarkers& markers)
 {
     random.fill(draws_.data(), page::kTraceDrawsPerPass);
     const int* draw = draws_.data();
     int* yOffset = yOffsets_.data();
-    for (const PointSignal& point : points_) {
-        double levelDbm = 0;
-        for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample) {
-            levelDbm = traceSampleLevelDbm(*draw++, point.signalWatts, noiseScaleWatts_);
-            *yOffset++ = traceSampleYOffset(levelDbm, scaleTopDbm_, scaleBottomDbm_);
+    for (int point = 0; point < page::kTracePointCount; ++point) {
+        const StepSample* sample = nullptr;
+        for (int drawOfPoint = 0; drawOfPoint < page::kSamplesPerTracePoint; ++drawOfPoint) {
+            sample = &stepSample(point, *draw++);
+            *yOffset++ = sample->yOffset;
         }
-        updateMarkers(markers, halfBandRadians_, point.angleRadians, point.xOffset, levelDbm,
-                      yOffset[-1]);
+        const PointSignal& signal = points_[point];
+        updateMarkers(markers, halfBandRadians_, signal.angleRadians, signal.xOffset,
+                      sample->levelDbm, sample->yOffset);
     }
 }

@@ -21,8 +21,10 @@ int traceSampleYOffset(double levelDbm, double scaleTopDbm, double scaleBottomDb
 
 // The numbers behind one trace of the page. What does not change between
 // passes is worked out once per drawing; every pass then takes its 16,515
-// draws, in point order, and feeds the peak markers. Nothing is allocated
-// per pass.
+// draws, in point order, and feeds the peak markers. A draw counts only by
+// its noise step, so each point has 50 possible samples: each is worked out
+// the first time a draw picks it and kept for the later passes of the
+// drawing. Nothing is allocated per pass.
 class TraceSampler {
 public:
     TraceSampler(const ModelParameters& parameters, const SpectrumStatistics& statistics);
@@ -46,7 +48,17 @@ private:
         int xOffset;
     };
 
+    // Level and height of one noise step at one point.
+    struct StepSample {
+        double levelDbm;
+        int yOffset;
+    };
+
+    const StepSample& stepSample(int point, int draw);
+
     std::vector<PointSignal> points_;
+    std::vector<StepSample> stepSamples_;  // point by point, 50 steps each
+    std::vector<bool> stepKnown_;
     std::vector<int> draws_;
     std::vector<int> yOffsets_;
     double noiseScaleWatts_;

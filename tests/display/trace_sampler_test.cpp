@@ -145,4 +145,56 @@ TEST(TraceSamples, BandEdgeMarkersKeepTheirPlaceThroughALaterQuieterPass)
     EXPECT_EQ(quiet.drawCount(), 16515);
 }
 
+// Later passes reuse what earlier draws of the same noise step gave; every
+// sample and every marker must still be what the draw gives on its own.
+TEST(TraceSamples, PassesAfterTheFirstGiveWhatEachDrawGivesOnItsOwn)
+{
+    struct Case {
+        double amplitudeVolts;
+        int autoScale;
+    };
+    const Case cases[] = {{0.001, 0}, {0.316, 0}, {0.05, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amplitudeVolts);
+        ModelParameters parameters;
+        parameters.amplitude = c.amplitudeVolts;
+        parameters.autoScale = c.autoScale;
+        const SpectrumStatistics statistics = displayRangeOf(parameters);
+
+        SampledPass pass{TraceSampler(parameters, statistics), {}};
+        PeakMarkers expectedMarkers;
+        resetMarkers(pass.markers, statistics.scaleBottomDbm);
+        resetMarkers(expectedMarkers, statistics.scaleBottomDbm);
+        SeededRandomSource random(7);
+        SeededRandomSource sameDraws(7);
+
+        int differingSamples = 0;
+        for (int passNumber = 0; passNumber < 4; ++passNumber) {
+            pass.trace.samplePass(random, pass.markers);
+            for (int point = 0; point < page::kTracePointCount; ++point) {
+                const double angle = page::pointAngleRadians(point);
+                const double signalWatts = traceSignalWatts(angle, parameters.amplitude);
+                double levelDbm = 0;
+                int yOffset = 0;
+                for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample) {
+                    levelDbm = traceSampleLevelDbm(sameDraws.next(), signalWatts,
+                                                   statistics.noiseScaleWatts);
+                    yOffset = traceSampleYOffset(levelDbm, statistics.scaleTopDbm,
+                                                 statistics.scaleBottomDbm);
+                    differingSamples += pass.trace.pointYOffsets(point)[sample] != yOffset;
+                }
+                updateMarkers(expectedMarkers, statistics.halfBandRadians, angle,
+                              page::pointToXOffset(point), levelDbm, yOffset);
+            }
+            for (auto marker : {&PeakMarkers::peak, &PeakMarkers::lowerBandEdge,
+                                &PeakMarkers::upperBandEdge, &PeakMarkers::leftSideLobe}) {
+                EXPECT_EQ((pass.markers.*marker).levelDbm, (expectedMarkers.*marker).levelDbm);
+                EXPECT_EQ((pass.markers.*marker).xOffset, (expectedMarkers.*marker).xOffset);
+                EXPECT_EQ((pass.markers.*marker).yOffset, (expectedMarkers.*marker).yOffset);
+            }
+        }
+        EXPECT_EQ(differingSamples, 0);
+    }
+}
+
 }  // namespace
