@@ -1,135 +1,81 @@
-// The spectrum page drawn onto a bitmap, as a paint draws it onto the
-// window. Needs an X display: run it under xvfb-run -a.
+// The spectrum page drawn onto a 1000 x 700 bitmap, as a paint draws it
+// onto the window, next to the same page with its trace stroked one
+// segment per call.
 
-#include "drawing_settings.h"
-#include "page_geometry.h"
-#include "spectrum_model.h"
+#include "canvas_preparation.h"
+#include "model_parameters.h"
+#include "separate_segment_page.h"
 #include "spectrum_page.h"
-#include "trace_drawing.h"
-#include "trace_sampler.h"
 
 #include <benchmark/benchmark.h>
 
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/log.h>
 
 namespace {
 
-constexpr int kBitmapWidth = 1000;
-constexpr int kBitmapHeight = 700;
+constexpr int kBitmapWidthPixels = 1000;
+constexpr int kBitmapHeightPixels = 700;
+constexpr int kBitmapDepthBits = 24;
+constexpr int kDynamicPassCount = 85;
 
-void drawPage(benchmark::State& state, int passCount, TraceStroking stroking)
+template <typename DrawPage>
+void drawPages(benchmark::State& state, int passCount, DrawPage drawPage)
 {
     ModelParameters parameters;
     parameters.passCount = passCount;
     CLibraryRandomSource random;
-    wxBitmap bitmap(kBitmapWidth, kBitmapHeight, 24);
+    wxBitmap bitmap(kBitmapWidthPixels, kBitmapHeightPixels, kBitmapDepthBits);
     wxMemoryDC dc(bitmap);
-    const DrawingSettings settings;
     for (auto _ : state) {
-        settings.prepare(dc);
-        dc.Clear();
-        drawSpectrumPage(dc, parameters, random, stroking);
+        prepareLikeTheCanvas(dc);
+        drawPage(dc, parameters, random);
     }
+}
+
+void drawProgramPages(benchmark::State& state, int passCount, TraceStroking stroking)
+{
+    drawPages(state, passCount,
+              [stroking](wxDC& dc, const ModelParameters& parameters, RandomSource& random) {
+                  drawSpectrumPage(dc, parameters, random, stroking);
+              });
+}
+
+void drawReferencePages(benchmark::State& state, int passCount)
+{
+    drawPages(state, passCount, drawSeparateSegmentPage);
 }
 
 void BM_PageOnePass(benchmark::State& state)
 {
-    drawPage(state, 1, TraceStroking::lastPassOnly);
+    drawProgramPages(state, 1, TraceStroking::lastPassOnly);
 }
 BENCHMARK(BM_PageOnePass)->Unit(benchmark::kMillisecond);
 
-void BM_PageDynamicLastPassOnly(benchmark::State& state)
+void BM_PageOnePassSeparateSegmentsReference(benchmark::State& state)
 {
-    drawPage(state, 85, TraceStroking::lastPassOnly);
+    drawReferencePages(state, 1);
 }
-BENCHMARK(BM_PageDynamicLastPassOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageOnePassSeparateSegmentsReference)->Unit(benchmark::kMillisecond);
 
-void BM_PageDynamicEveryPass(benchmark::State& state)
+// The screen's paint in dynamic mode: covered traces are not stroked.
+void BM_Page85PassesLastPassOnly(benchmark::State& state)
 {
-    drawPage(state, 85, TraceStroking::everyPass);
+    drawProgramPages(state, kDynamicPassCount, TraceStroking::lastPassOnly);
 }
-BENCHMARK(BM_PageDynamicEveryPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Page85PassesLastPassOnly)->Unit(benchmark::kMillisecond);
 
-// One pass of the trace: its 16,515 samples, then the stroke.
-struct TracePassFixture {
-    ModelParameters parameters;
-    SpectrumStatistics statistics;
-    CLibraryRandomSource random;
-    PeakMarkers markers;
-    wxBitmap bitmap{kBitmapWidth, kBitmapHeight, 24};
-
-    TracePassFixture() { computeDisplayRange(parameters, statistics); }
-};
-
-void BM_TraceSamplingOnly(benchmark::State& state)
+// As the clipboard picture draws it: every pass's trace stroked.
+void BM_Page85PassesEveryPass(benchmark::State& state)
 {
-    TracePassFixture fixture;
-    TraceSampler trace(fixture.parameters, fixture.statistics);
-    resetMarkers(fixture.markers, fixture.statistics.scaleBottomDbm);
-    for (auto _ : state)
-        trace.samplePass(fixture.random, fixture.markers);
+    drawProgramPages(state, kDynamicPassCount, TraceStroking::everyPass);
 }
-BENCHMARK(BM_TraceSamplingOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Page85PassesEveryPass)->Unit(benchmark::kMillisecond);
 
-void BM_TracePassAsOnePolyline(benchmark::State& state)
+void BM_Page85PassesSeparateSegmentsReference(benchmark::State& state)
 {
-    TracePassFixture fixture;
-    TraceSampler trace(fixture.parameters, fixture.statistics);
-    TraceDrawing drawing;
-    resetMarkers(fixture.markers, fixture.statistics.scaleBottomDbm);
-    wxMemoryDC dc(fixture.bitmap);
-    for (auto _ : state) {
-        trace.samplePass(fixture.random, fixture.markers);
-        drawing.draw(dc, trace);
-    }
+    drawReferencePages(state, kDynamicPassCount);
 }
-BENCHMARK(BM_TracePassAsOnePolyline)->Unit(benchmark::kMillisecond);
-
-// The same samples stroked one segment per call, for comparison.
-void BM_TracePassAsSeparateSegments(benchmark::State& state)
-{
-    TracePassFixture fixture;
-    TraceSampler trace(fixture.parameters, fixture.statistics);
-    resetMarkers(fixture.markers, fixture.statistics.scaleBottomDbm);
-    wxMemoryDC dc(fixture.bitmap);
-    for (auto _ : state) {
-        trace.samplePass(fixture.random, fixture.markers);
-        int previousX = 0, previousY = 0;
-        for (int point = 0; point < page::kTracePointCount; ++point) {
-            const int x = page::xOffsetToX(trace.pointXOffset(point));
-            for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample) {
-                const int y = page::yOffsetToY(trace.pointYOffsets(point)[sample]);
-                if (point == 0)
-                    dc.DrawPoint(x, y);
-                else
-                    dc.DrawLine(previousX, previousY, x, y);
-                previousX = x;
-                previousY = y;
-            }
-        }
-    }
-}
-BENCHMARK(BM_TracePassAsSeparateSegments)->Unit(benchmark::kMillisecond);
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
+BENCHMARK(BM_Page85PassesSeparateSegmentsReference)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
-}

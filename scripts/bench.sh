@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every benchmark on a virtual
+# display: five repetitions of each, the table of their aggregates, then
+# each target as the ratio of medians to its reference from the same run.
+# Usage: scripts/bench.sh [--json FILE] [more Google Benchmark options]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${ORVANE_BUILD_DIR:-$root/build}
+
+json_copy=""
+benchmark_options=()
+while [[ $# -gt 0 ]]; do
+    case $1 in
+        --json) json_copy=${2:?"--json needs a file name"}; shift 2 ;;
+        *) benchmark_options+=("$1"); shift ;;
+    esac
+done
+
+"$root/scripts/install-deps.sh" test
+"$root/scripts/build.sh"
+
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    "$build_dir/bench/orvane_bench" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$json" --benchmark_out_format=json "${benchmark_options[@]}"
+
+if [[ -n $json_copy ]]; then
+    cp "$json" "$json_copy"
+    echo "JSON written to $json_copy"
+fi
+jq -r -f "$root/bench/ratios.jq" "$json"
