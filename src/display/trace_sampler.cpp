@@ -7,6 +7,14 @@
 namespace {
 
 constexpr int kNoiseSteps = 50;
+constexpr std::int16_t kUnknownYOffset = -1;
+
+// Draws are never negative; the unsigned remainder keeps the step inside
+// 0 ... 49 even for a source that breaks that promise.
+int noiseStep(int draw)
+{
+    return static_cast<int>(static_cast<unsigned>(draw) % kNoiseSteps);
+}
 
 }  // namespace
 
@@ -37,8 +45,7 @@ int traceSampleYOffset(double levelDbm, double scaleTopDbm, double scaleBottomDb
 TraceSampler::TraceSampler(const ModelParameters& parameters,
                            const SpectrumStatistics& statistics)
     : points_(page::kTracePointCount),
-      stepSamples_(page::kTracePointCount * kNoiseSteps),
-      stepKnown_(page::kTracePointCount * kNoiseSteps, false),
+      stepYOffsets_(page::kTracePointCount * kNoiseSteps, kUnknownYOffset),
       draws_(page::kTraceDrawsPerPass),
       yOffsets_(page::kTraceDrawsPerPass),
       noiseScaleWatts_(statistics.noiseScaleWatts),
@@ -53,19 +60,16 @@ TraceSampler::TraceSampler(const ModelParameters& parameters,
     }
 }
 
-const TraceSampler::StepSample& TraceSampler::stepSample(int point, int draw)
+int TraceSampler::stepYOffset(int point, int step)
 {
-    // Draws are never negative; the unsigned remainder keeps the slot
-    // inside the point's 50 even for a source that breaks that promise.
-    const int step = static_cast<int>(static_cast<unsigned>(draw) % kNoiseSteps);
-    const std::size_t slot = static_cast<std::size_t>(point) * kNoiseSteps + step;
-    StepSample& sample = stepSamples_[slot];
-    if (!stepKnown_[slot]) {
-        sample.levelDbm = traceSampleLevelDbm(step, points_[point].signalWatts, noiseScaleWatts_);
-        sample.yOffset = traceSampleYOffset(sample.levelDbm, scaleTopDbm_, scaleBottomDbm_);
-        stepKnown_[slot] = true;
+    std::int16_t& yOffset = stepYOffsets_[static_cast<std::size_t>(point) * kNoiseSteps + step];
+    if (yOffset == kUnknownYOffset) {
+        const double levelDbm =
+            traceSampleLevelDbm(step, points_[point].signalWatts, noiseScaleWatts_);
+        yOffset =
+            static_cast<std::int16_t>(traceSampleYOffset(levelDbm, scaleTopDbm_, scaleBottomDbm_));
     }
-    return sample;
+    return yOffset;
 }
 
 void TraceSampler::samplePass(RandomSource& random, PeakMarkers& markers)
@@ -74,13 +78,15 @@ void TraceSampler::samplePass(RandomSource& random, PeakMarkers& markers)
     const int* draw = draws_.data();
     int* yOffset = yOffsets_.data();
     for (int point = 0; point < page::kTracePointCount; ++point) {
-        const StepSample* sample = nullptr;
+        int step = 0;
         for (int drawOfPoint = 0; drawOfPoint < page::kSamplesPerTracePoint; ++drawOfPoint) {
-            sample = &stepSample(point, *draw++);
-            *yOffset++ = sample->yOffset;
+            step = noiseStep(*draw++);
+            *yOffset++ = stepYOffset(point, step);
         }
+        // The markers compare levels, so the last sample's is worked out.
         const PointSignal& signal = points_[point];
-        updateMarkers(markers, halfBandRadians_, signal.angleRadians, signal.xOffset,
-                      sample->levelDbm, sample->yOffset);
+        const double lastLevelDbm = traceSampleLevelDbm(step, signal.signalWatts, noiseScaleWatts_);
+        updateMarkers(markers, halfBandRadians_, signal.angleRadians, signal.xOffset, lastLevelDbm,
+                      yOffset[-1]);
     }
 }

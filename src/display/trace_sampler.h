@@ -6,6 +6,7 @@
 #include "random_source.h"
 #include "spectrum_statistics.h"
 
+#include <cstdint>
 #include <vector>
 
 // Signal power at a trace point: (sin(theta)/theta * A)^2 / 100 W, with the
@@ -22,7 +23,7 @@ int traceSampleYOffset(double levelDbm, double scaleTopDbm, double scaleBottomDb
 // The numbers behind one trace of the page. What does not change between
 // passes is worked out once per drawing; every pass then takes its 16,515
 // draws, in point order, and feeds the peak markers. A draw counts only by
-// its noise step, so each point has 50 possible samples: each is worked out
+// its noise step, so each point has 50 possible heights: each is worked out
 // the first time a draw picks it and kept for the later passes of the
 // drawing. Nothing is allocated per pass.
 class TraceSampler {
@@ -48,17 +49,11 @@ private:
         int xOffset;
     };
 
-    // Level and height of one noise step at one point.
-    struct StepSample {
-        double levelDbm;
-        int yOffset;
-    };
-
-    const StepSample& stepSample(int point, int draw);
+    int stepYOffset(int point, int step);
 
     std::vector<PointSignal> points_;
-    std::vector<StepSample> stepSamples_;  // point by point, 50 steps each
-    std::vector<bool> stepKnown_;
+    // Point by point, 50 steps each; kUnknownYOffset until first drawn.
+    std::vector<std::int16_t> stepYOffsets_;
     std::vector<int> draws_;
     std::vector<int> yOffsets_;
     double noiseScaleWatts_;
