@@ -9,6 +9,9 @@ def medians:
 def fixed($digits):
   (. * pow(10; $digits) | round) / pow(10; $digits) | tostring;
 
+def size_text:
+  if . >= 1000000 then "\(. / 1000000 | fixed(2)) MB" else "\(. / 1000 | fixed(1)) kB" end;
+
 def verdict($ok): if $ok then "met" else "MISSED" end;
 
 def ratio_line($m; $title; $name; $reference; $limit):
@@ -23,7 +26,7 @@ def size_line($m; $title; $name; $limit_bytes; $limit_text):
   if $m[$name] == null then
     "  \($title) not measured in this run"
   else
-    "  \($title) SVG \($m[$name].svg_bytes / 1000 | fixed(1)) kB  (target <= \($limit_text))  \(verdict($m[$name].svg_bytes <= $limit_bytes)),  PNG \($m[$name].png_bytes / 1000 | fixed(1)) kB,  \($m[$name].real_time | fixed(0)) ms"
+    "  \($title) SVG \($m[$name].svg_bytes | size_text)  (target <= \($limit_text))  \(verdict($m[$name].svg_bytes <= $limit_bytes)),  PNG \($m[$name].png_bytes | size_text),  \($m[$name].real_time | fixed(0)) ms"
   end;
 
 medians as $m
