@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -29,9 +31,19 @@ std::string styleValue(const std::string& style, const std::string& name)
     return {};
 }
 
+// A coordinate that is not a finite int (a "nan" written by the device, or
+// a level mapped far off the page) makes the picture unreadable, rather than
+// turning silently into some other number.
+int coordinate(double value)
+{
+    if (!(std::fabs(value) <= std::numeric_limits<int>::max()))
+        throw std::domain_error("coordinate out of range: " + std::to_string(value));
+    return static_cast<int>(std::lround(value));
+}
+
 int number(const std::string& text)
 {
-    return text.empty() ? 0 : static_cast<int>(std::lround(std::stod(text)));
+    return text.empty() ? 0 : coordinate(std::stod(text));
 }
 
 std::string unescape(std::string text)
@@ -56,7 +68,7 @@ std::vector<SvgPoint> pathPoints(const std::string& d)
         // "M1" or "L3" carry the x coordinate right after the letter.
         x = std::stod(command.substr(1));
         in >> y;
-        points.push_back({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
+        points.push_back({coordinate(x), coordinate(y)});
     }
     return points;
 }

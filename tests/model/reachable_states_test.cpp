@@ -1,3 +1,4 @@
+#include "parameter_corners.h"
 #include "scripted_random_source.h"
 #include "spectrum_model.h"
 
@@ -37,27 +38,11 @@ void expectEveryFigureFinite(const ModelParameters& parameters, unsigned seed)
     EXPECT_GT(statistics.halfBandSteps, 0);
 }
 
-// Drives a parameter to its bound with more steps than it takes to get there.
-ModelParameters corner(bool amplitudeHigh, bool noiseHigh, bool bandwidthHigh, int autoScale)
-{
-    ModelParameters p;
-    for (int i = 0; i < 120; ++i) {
-        amplitudeHigh ? p.increaseAmplitude() : p.decreaseAmplitude();
-        noiseHigh ? p.increaseNoise() : p.decreaseNoise();
-    }
-    for (int i = 0; i < 250; ++i)
-        bandwidthHigh ? p.increaseBandwidth() : p.decreaseBandwidth();
-    p.autoScale = autoScale;
-    return p;
-}
-
 TEST(ReachableStates, EveryCornerGivesFiniteFigures)
 {
-    // All minima, all maxima, each minimum with the others at maximum and
-    // the reverse, with and without auto-scale.
-    for (int mask = 0; mask < 8; ++mask)
+    for (int mask = 0; mask < kBoundCombinationCount; ++mask)
         for (int autoScale : {0, 1})
-            expectEveryFigureFinite(corner(mask & 1, mask & 2, mask & 4, autoScale), 17u + mask);
+            expectEveryFigureFinite(boundCombination(mask, autoScale, 1).parameters(), 17u + mask);
 }
 
 TEST(ReachableStates, BandwidthJustPastEitherBoundGivesFiniteFigures)
