@@ -129,14 +129,17 @@ expect_unscrolled() {
     [[ -z $shifts ]] || fail "the copied page is drawn scrolled: $shifts"
 }
 
-# Waits for the program to end by itself and returns its exit status.
-wait_for_exit_status() {
+# Waits for the program to end by itself and sets $exit_status. Call it
+# directly, never in $(...): a subshell cannot collect the status of a
+# process this shell started, and gets -1 whenever the program is still
+# running when the subshell starts (a slow exit, e.g. a leak check).
+exit_status=""
+wait_for_exit() {
     local pid=$orvane_pid
     wait_until process_has_ended "$pid" || fail "the program did not end"
     orvane_pid=""
-    local status=0
-    wait "$pid" || status=$?
-    echo "$status"
+    exit_status=0
+    wait "$pid" || exit_status=$?
 }
 
 # Ended: gone, or a zombie waiting for its status (state Z in /proc).

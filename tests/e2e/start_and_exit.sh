@@ -12,7 +12,7 @@ others=$(xdotool search --onlyvisible --pid "$orvane_pid" --name . | grep -vx "$
 [[ -z $others ]] || fail "windows other than the main one are open: $others"
 
 press ctrl+x
-status=$(wait_for_exit_status)
-[[ $status == 0 ]] || fail "Ctrl-X ended the program with status $status"
+wait_for_exit
+[[ $exit_status == 0 ]] || fail "Ctrl-X ended the program with status $exit_status"
 
 echo "PASS"
