@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev librsvg2-dev)
 test_packages=(libgtest-dev libbenchmark-dev jq xvfb xauth xdotool xclip x11-utils
-               imagemagick desktop-file-utils appstream dpkg-dev fonts-dejavu-core)
+               imagemagick desktop-file-utils appstream dpkg-dev clang-format fonts-dejavu-core)
 
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 

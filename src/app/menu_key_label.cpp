@@ -12,11 +12,16 @@ namespace {
 guint gdkKeyFor(int keyCode)
 {
     switch (keyCode) {
-    case WXK_UP: return GDK_KEY_Up;
-    case WXK_DOWN: return GDK_KEY_Down;
-    case WXK_LEFT: return GDK_KEY_Left;
-    case WXK_RIGHT: return GDK_KEY_Right;
-    default: return 0;
+    case WXK_UP:
+        return GDK_KEY_Up;
+    case WXK_DOWN:
+        return GDK_KEY_Down;
+    case WXK_LEFT:
+        return GDK_KEY_Left;
+    case WXK_RIGHT:
+        return GDK_KEY_Right;
+    default:
+        return 0;
     }
 }
 

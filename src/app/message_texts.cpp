@@ -26,20 +26,23 @@ std::string joinLines(std::initializer_list<const char*> lines, bool endWithLine
 
 std::string helpText()
 {
-    return joinLines({"Alt-A = Auto Y-scale on/off",
-                      "Alt-D = Dynamic Display on/off",
-                      "Alt-R = Redraw now",
-                      "",
-                      "RIGHT       = increase IF BW",
-                      "LEFT        = decrease IF BW",
-                      "Ctrl-UP     = increase Noise",
-                      "Ctrl-DOWN   = decrease Noise",
-                      "UP          = increase Amplitude",
-                      "DOWN        = decrease Amplitude",
-                      "",
-                      "F1    = Help.",
-                      "F10   = About."},
-                     true);
+    return joinLines(
+        {
+            "Alt-A = Auto Y-scale on/off",
+            "Alt-D = Dynamic Display on/off",
+            "Alt-R = Redraw now",
+            "",
+            "RIGHT       = increase IF BW",
+            "LEFT        = decrease IF BW",
+            "Ctrl-UP     = increase Noise",
+            "Ctrl-DOWN   = decrease Noise",
+            "UP          = increase Amplitude",
+            "DOWN        = decrease Amplitude",
+            "",
+            "F1    = Help.",
+            "F10   = About.",
+        },
+        true);
 }
 
 std::string toolChainName()
@@ -59,12 +62,15 @@ std::string aboutText()
 {
     const std::string toolsLine = " Tools " + toolChainName();
     const std::string versionLine = std::string(" Orvane ") + kVersionText;
-    return joinLines({"  BPSK Spectrum Display ",
-                      "          ...",
-                      "",
-                      toolsLine.c_str(),
-                      "  using wxWidgets-3.1.4",
-                      "",
-                      versionLine.c_str()},
-                     false);
+    return joinLines(
+        {
+            "  BPSK Spectrum Display ",
+            "          ...",
+            "",
+            toolsLine.c_str(),
+            "  using wxWidgets-3.1.4",
+            "",
+            versionLine.c_str(),
+        },
+        false);
 }

@@ -21,22 +21,22 @@ public:
 
 bool MyApp::helpWasShown = false;
 
-bool MyApp::Initialize(int& argc, wxChar** argv)
+bool MyApp::Initialize(int& argumentCount, wxChar** arguments)
 {
-    if (isHelpRequest(argc, argv)) {
+    if (isHelpRequest(argumentCount, arguments)) {
         helpWasShown = true;
         return false;
     }
-    return wxApp::Initialize(argc, argv);
+    return wxApp::Initialize(argumentCount, arguments);
 }
 
 // Reads the command line with the toolkit's own standard options. Only a
 // clean help request is answered here; everything else, the toolkit's
 // complaints about a bad command line included, waits for the normal
 // parse, after GTK has taken out the options that are its own (--display).
-bool MyApp::isHelpRequest(int argc, wxChar** argv)
+bool MyApp::isHelpRequest(int argumentCount, wxChar** arguments)
 {
-    wxCmdLineParser parser(argc, argv);
+    wxCmdLineParser parser(argumentCount, arguments);
     OnInitCmdLine(parser);
 
     SilentMessageOutput silent;

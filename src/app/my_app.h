@@ -6,7 +6,7 @@ class MyApp : public wxApp {
 public:
     // Answers a help request before the toolkit opens the display, so that
     // it works where there is no display at all.
-    bool Initialize(int& argc, wxChar** argv) override;
+    bool Initialize(int& argumentCount, wxChar** arguments) override;
 
     bool OnInit() override;
 
@@ -21,5 +21,5 @@ public:
     static bool helpWasShown;
 
 private:
-    bool isHelpRequest(int argc, wxChar** argv);
+    bool isHelpRequest(int argumentCount, wxChar** arguments);
 };

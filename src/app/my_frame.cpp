@@ -19,6 +19,7 @@ constexpr int kScrollUnitsY = 240;
 
 }  // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_REFRESH_GRAPH, MyFrame::OnRedraw)
     EVT_MENU(ID_COPY_CLIPBOARD, MyFrame::OnCopy)
@@ -35,8 +36,9 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_SHOW_HELP, MyFrame::OnShowHelp)
     EVT_MENU(ID_SHOW_ABOUT, MyFrame::OnShowAbout)
 wxEND_EVENT_TABLE()
+    // clang-format on
 
-MyFrame::MyFrame(const wxSize& size)
+    MyFrame::MyFrame(const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, kWindowTitle, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE,
               "frame")
 {
@@ -55,8 +57,8 @@ MyFrame::MyFrame(const wxSize& size)
     SetStatusText("F1=Help, F10=About", 0);
 
     canvas = new MyCanvas(this, drawingSettings_, parameters_, random_);
-    canvas->SetScrollbars(kScrollPixelsPerUnit, kScrollPixelsPerUnit, kScrollUnitsX,
-                          kScrollUnitsY, 0, 0, false);
+    canvas->SetScrollbars(kScrollPixelsPerUnit, kScrollPixelsPerUnit, kScrollUnitsX, kScrollUnitsY,
+                          0, 0, false);
 }
 
 wxMenuBar* MyFrame::buildMenuBar(MenuKeys& menuKeys)

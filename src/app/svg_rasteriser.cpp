@@ -38,14 +38,15 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
 std::optional<std::string> rasteriseSvgToPng(const std::string& svg)
 {
     GError* error = nullptr;
-    const std::unique_ptr<RsvgHandle, GObjectUnref> handle(rsvg_handle_new_from_data(
-        reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    const std::unique_ptr<RsvgHandle, GObjectUnref> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     if (!handle) {
         g_clear_error(&error);
         return std::nullopt;
     }
 
-    if (!rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(kPixelExactShapes),
+    if (!rsvg_handle_set_stylesheet(handle.get(),
+                                    reinterpret_cast<const guint8*>(kPixelExactShapes),
                                     sizeof kPixelExactShapes - 1, &error)) {
         g_clear_error(&error);
         return std::nullopt;

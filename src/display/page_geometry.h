@@ -17,8 +17,8 @@ constexpr int kPlotRightX = 850;
 constexpr int kPlotBottomY = 620;
 constexpr int kPlotRectWidthUnits = 801;
 constexpr int kPlotRectHeightUnits = 481;
-constexpr int kPlotSpanXUnits = kPlotRightX - kPlotLeftX;   // 800
-constexpr int kPlotSpanYUnits = kPlotBottomY - kPlotTopY;   // 480
+constexpr int kPlotSpanXUnits = kPlotRightX - kPlotLeftX;  // 800
+constexpr int kPlotSpanYUnits = kPlotBottomY - kPlotTopY;  // 480
 
 // Level axis: 60 dB over the frame's height.
 constexpr double kUnitsPerDb = 8.0;
@@ -44,8 +44,14 @@ inline int levelToYOffset(double levelDbm, double scaleTopDbm)
         std::floor((levelDbm - scaleTopDbm + model::kScaleSpanDb) * kUnitsPerDb + 0.5));
 }
 
-constexpr int yOffsetToY(int yOffset) { return kPlotBottomY - yOffset; }
-constexpr int xOffsetToX(int xOffset) { return kPlotLeftX + xOffset; }
+constexpr int yOffsetToY(int yOffset)
+{
+    return kPlotBottomY - yOffset;
+}
+constexpr int xOffsetToX(int xOffset)
+{
+    return kPlotLeftX + xOffset;
+}
 
 // Column offset of trace point `point`: the first on the left edge, the
 // last on the right edge. The product is formed before the division.
@@ -58,8 +64,7 @@ inline int pointToXOffset(int point)
 // Column offset of frequency tick `tick`, 0 ... 12.
 inline int tickXOffset(int tick)
 {
-    return static_cast<int>(
-        std::floor(tick * kPointsPerFrequencyTick * kXUnitsPerPoint + 0.5));
+    return static_cast<int>(std::floor(tick * kPointsPerFrequencyTick * kXUnitsPerPoint + 0.5));
 }
 
 // Angle of the sinc argument at trace point `point`: 0 at the carrier.

@@ -21,8 +21,8 @@ void resetMarkers(PeakMarkers& markers, double scaleBottomDbm)
     markers = PeakMarkers{start, start, start, start};
 }
 
-void updateMarkers(PeakMarkers& markers, double halfBandRadians, double angleRadians,
-                   int xOffset, double levelDbm, int yOffset)
+void updateMarkers(PeakMarkers& markers, double halfBandRadians, double angleRadians, int xOffset,
+                   double levelDbm, int yOffset)
 {
     // One degree either side of each band edge; the sums are rounded as
     // doubles, so one, two or three neighbouring points can take part.

@@ -25,5 +25,5 @@ void resetMarkers(PeakMarkers& markers, double scaleBottomDbm);
 // One trace point, after its samples: its angle, its column offset, and
 // the level and y offset of its last sample. Levels must beat the recorded
 // one strictly, so on a tie the earlier point keeps the marker.
-void updateMarkers(PeakMarkers& markers, double halfBandRadians, double angleRadians,
-                   int xOffset, double levelDbm, int yOffset);
+void updateMarkers(PeakMarkers& markers, double halfBandRadians, double angleRadians, int xOffset,
+                   double levelDbm, int yOffset);

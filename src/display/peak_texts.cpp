@@ -13,8 +13,7 @@ constexpr double kMhzPerHalfTurn = 10.0;
 
 }  // namespace
 
-std::array<PageText, 3> peakTexts(const PeakMarkers& markers,
-                                  const SpectrumStatistics& statistics)
+std::array<PageText, 3> peakTexts(const PeakMarkers& markers, const SpectrumStatistics& statistics)
 {
     const double peakDbm = markers.peak.levelDbm;
     const double edgeDbm = markers.lowerBandEdge.levelDbm;

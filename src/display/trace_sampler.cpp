@@ -42,16 +42,12 @@ int traceSampleYOffset(double levelDbm, double scaleTopDbm, double scaleBottomDb
     return yOffset > page::kPlotSpanYUnits ? page::kPlotSpanYUnits : yOffset;
 }
 
-TraceSampler::TraceSampler(const ModelParameters& parameters,
-                           const SpectrumStatistics& statistics)
+TraceSampler::TraceSampler(const ModelParameters& parameters, const SpectrumStatistics& statistics)
     : points_(page::kTracePointCount),
       stepYOffsets_(page::kTracePointCount * kNoiseSteps, kUnknownYOffset),
-      draws_(page::kTraceDrawsPerPass),
-      yOffsets_(page::kTraceDrawsPerPass),
-      noiseScaleWatts_(statistics.noiseScaleWatts),
-      scaleTopDbm_(statistics.scaleTopDbm),
-      scaleBottomDbm_(statistics.scaleBottomDbm),
-      halfBandRadians_(statistics.halfBandRadians)
+      draws_(page::kTraceDrawsPerPass), yOffsets_(page::kTraceDrawsPerPass),
+      noiseScaleWatts_(statistics.noiseScaleWatts), scaleTopDbm_(statistics.scaleTopDbm),
+      scaleBottomDbm_(statistics.scaleBottomDbm), halfBandRadians_(statistics.halfBandRadians)
 {
     for (int point = 0; point < page::kTracePointCount; ++point) {
         const double angle = page::pointAngleRadians(point);

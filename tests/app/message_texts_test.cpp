@@ -6,20 +6,19 @@
 
 TEST(MessageTexts, HelpListsEveryKeyWithItsBlanksAndEndsEachLine)
 {
-    EXPECT_EQ(helpText(),
-              "Alt-A = Auto Y-scale on/off\n"
-              "Alt-D = Dynamic Display on/off\n"
-              "Alt-R = Redraw now\n"
-              "\n"
-              "RIGHT       = increase IF BW\n"
-              "LEFT        = decrease IF BW\n"
-              "Ctrl-UP     = increase Noise\n"
-              "Ctrl-DOWN   = decrease Noise\n"
-              "UP          = increase Amplitude\n"
-              "DOWN        = decrease Amplitude\n"
-              "\n"
-              "F1    = Help.\n"
-              "F10   = About.\n");
+    EXPECT_EQ(helpText(), "Alt-A = Auto Y-scale on/off\n"
+                          "Alt-D = Dynamic Display on/off\n"
+                          "Alt-R = Redraw now\n"
+                          "\n"
+                          "RIGHT       = increase IF BW\n"
+                          "LEFT        = decrease IF BW\n"
+                          "Ctrl-UP     = increase Noise\n"
+                          "Ctrl-DOWN   = decrease Noise\n"
+                          "UP          = increase Amplitude\n"
+                          "DOWN        = decrease Amplitude\n"
+                          "\n"
+                          "F1    = Help.\n"
+                          "F10   = About.\n");
 }
 
 TEST(MessageTexts, AboutNamesProgramToolChainAndVersionWithNoFinalLineFeed)
@@ -27,10 +26,12 @@ TEST(MessageTexts, AboutNamesProgramToolChainAndVersionWithNoFinalLineFeed)
     EXPECT_EQ(aboutText(), "  BPSK Spectrum Display \n"
                            "          ...\n"
                            "\n"
-                           " Tools " + toolChainName() + "\n"
-                           "  using wxWidgets-3.1.4\n"
-                           "\n"
-                           " Orvane v2023.02.09");
+                           " Tools " +
+                               toolChainName() +
+                               "\n"
+                               "  using wxWidgets-3.1.4\n"
+                               "\n"
+                               " Orvane v2023.02.09");
 }
 
 TEST(MessageTexts, ToolChainIsTheCompilerWithItsFullVersion)

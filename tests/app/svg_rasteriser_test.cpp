@@ -91,10 +91,9 @@ TEST(SvgRasteriser, OneUnitLineFillsOnePixelRowInBlack)
 {
     // The toolkit's SVG device writes lines like this; the screen shows them
     // as one black pixel row, and so must the bitmap.
-    const std::string svg =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" "
-        "viewBox=\"0 0 20 10\"><g style=\"stroke-width:1; stroke:#000000;\">"
-        "<path d=\"M2 5 L18 5\" shape-rendering=\"auto\"/></g></svg>";
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\" "
+                            "viewBox=\"0 0 20 10\"><g style=\"stroke-width:1; stroke:#000000;\">"
+                            "<path d=\"M2 5 L18 5\" shape-rendering=\"auto\"/></g></svg>";
     const std::optional<std::string> png = rasteriseSvgToPng(svg);
     ASSERT_TRUE(png);
     const DecodedPng image = decode(*png);

@@ -13,14 +13,13 @@ struct LevelCase {
 TEST(PageGeometry, LevelToYOffsetMapsEightUnitsPerDbAndRoundsHalfUp)
 {
     const LevelCase cases[] = {
-        {-40.0, -40.0, 480},      // scale top on the frame's top edge
-        {-100.0, -40.0, 0},       // scale bottom on the bottom edge
-        {-50.0, -40.0, 400},      // the carrier of the default state, y = 220
-        {-99.9375, -40.0, 1},     // exactly half a unit rounds up
-        {-99.9376, -40.0, 0},
-        {-30.0, -40.0, 560},      // above the scale: not capped
-        {-110.0, -40.0, -80},     // below the scale: not capped
-        {-39.0, -20.0, 328},      // another scale top
+        {-40.0, -40.0, 480},                        // scale top on the frame's top edge
+        {-100.0, -40.0, 0},                         // scale bottom on the bottom edge
+        {-50.0, -40.0, 400},                        // the carrier of the default state, y = 220
+        {-99.9375, -40.0, 1},                       // exactly half a unit rounds up
+        {-99.9376, -40.0, 0}, {-30.0, -40.0, 560},  // above the scale: not capped
+        {-110.0, -40.0, -80},                       // below the scale: not capped
+        {-39.0, -20.0, 328},                        // another scale top
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.levelDbm);
@@ -33,8 +32,8 @@ TEST(PageGeometry, LevelToYOffsetMapsEightUnitsPerDbAndRoundsHalfUp)
 TEST(PageGeometry, PointToXOffsetSpreads1101PointsOver801Columns)
 {
     const std::pair<int, int> cases[] = {
-        {0, 0}, {1, 1}, {2, 1}, {3, 2}, {11, 8}, {90, 65}, {720, 524},
-        {810, 589}, {899, 654}, {900, 655}, {1100, 800},
+        {0, 0},     {1, 1},     {2, 1},     {3, 2},     {11, 8},     {90, 65},
+        {720, 524}, {810, 589}, {899, 654}, {900, 655}, {1100, 800},
     };
     for (const auto& [point, xOffset] : cases) {
         SCOPED_TRACE(point);

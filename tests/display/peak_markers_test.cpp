@@ -41,8 +41,8 @@ TEST(PeakMarkers, ResetStartsEveryLevelAtTheScaleBottom)
     PeakMarkers markers;
     markers.peak = {-10.0, 300, 200};
     resetMarkers(markers, -130.0);
-    for (const PeakMarker* marker : {&markers.peak, &markers.lowerBandEdge,
-                                     &markers.upperBandEdge, &markers.leftSideLobe}) {
+    for (const PeakMarker* marker :
+         {&markers.peak, &markers.lowerBandEdge, &markers.upperBandEdge, &markers.leftSideLobe}) {
         EXPECT_EQ(marker->levelDbm, -130.0);
         EXPECT_EQ(marker->xOffset, 0);
         EXPECT_EQ(marker->yOffset, 0);

@@ -20,11 +20,26 @@ Rgb pixel(const wxImage& image, int x, int y)
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
 }
 
-bool isWhite(Rgb c) { return c.red == 255 && c.green == 255 && c.blue == 255; }
-bool isBlack(Rgb c) { return c.red == 0 && c.green == 0 && c.blue == 0; }
-bool isRed(Rgb c) { return c.red == 255 && c.green == 0 && c.blue == 0; }
-bool isBlue(Rgb c) { return c.red == 0 && c.green == 0 && c.blue == 255; }
-bool isGrey(Rgb c) { return c.red == c.green && c.green == c.blue && c.red < 255; }
+bool isWhite(Rgb c)
+{
+    return c.red == 255 && c.green == 255 && c.blue == 255;
+}
+bool isBlack(Rgb c)
+{
+    return c.red == 0 && c.green == 0 && c.blue == 0;
+}
+bool isRed(Rgb c)
+{
+    return c.red == 255 && c.green == 0 && c.blue == 0;
+}
+bool isBlue(Rgb c)
+{
+    return c.red == 0 && c.green == 0 && c.blue == 255;
+}
+bool isGrey(Rgb c)
+{
+    return c.red == c.green && c.green == c.blue && c.red < 255;
+}
 
 TEST(SpectrumPageBitmap, LastPassOnlyGivesTheSamePixelsAsStrokingEveryPass)
 {
@@ -32,10 +47,10 @@ TEST(SpectrumPageBitmap, LastPassOnlyGivesTheSamePixelsAsStrokingEveryPass)
     parameters.passCount = 85;
     CountingRandomSource everyPassRandom(kSeed);
     CountingRandomSource lastPassRandom(kSeed);
-    const wxImage everyPass = renderPageToImage(parameters, everyPassRandom,
-                                                TraceStroking::everyPass);
-    const wxImage lastPass = renderPageToImage(parameters, lastPassRandom,
-                                               TraceStroking::lastPassOnly);
+    const wxImage everyPass =
+        renderPageToImage(parameters, everyPassRandom, TraceStroking::everyPass);
+    const wxImage lastPass =
+        renderPageToImage(parameters, lastPassRandom, TraceStroking::lastPassOnly);
     EXPECT_EQ(everyPassRandom.drawCount(), lastPassRandom.drawCount());
 
     ASSERT_EQ(everyPass.GetWidth(), lastPass.GetWidth());

@@ -86,8 +86,8 @@ protected:
         return found;
     }
 
-    static std::vector<SvgPath> pathsDrawnWith(const SvgPicture& picture,
-                                               const std::string& stroke, wxPenStyle style)
+    static std::vector<SvgPath> pathsDrawnWith(const SvgPicture& picture, const std::string& stroke,
+                                               wxPenStyle style)
     {
         std::vector<SvgPath> found;
         for (const SvgPath& path : picture.paths) {
@@ -182,8 +182,8 @@ TEST_F(SpectrumPageSvg, DefaultStateHeaderPanelAndAxes)
         EXPECT_EQ(topOf(labels[0]), y);
         EXPECT_EQ(topOf(labels[1]), y);
     }
-    const std::pair<const char*, int> frequencyLabels[] = {
-        {"-40", 105}, {"-30", 236}, {"-20", 367}, {"-10", 498}, {" 0", 629}, {"10", 760}};
+    const std::pair<const char*, int> frequencyLabels[] = {{"-40", 105}, {"-30", 236}, {"-20", 367},
+                                                           {"-10", 498}, {" 0", 629},  {"10", 760}};
     for (const auto& [label, x] : frequencyLabels) {
         const std::vector<SvgText> found = textsReading(picture, label);
         const bool placed = std::any_of(found.begin(), found.end(), [&](const SvgText& t) {
@@ -207,8 +207,10 @@ TEST_F(SpectrumPageSvg, DefaultStateTraceMarkersLevelLinesAndPeakTexts)
     EXPECT_EQ(polyline->points.size(), 16501u);
     EXPECT_EQ(polyline->points.front().x, 50);
     EXPECT_EQ(polyline->points.back().x, 850);
-    const int singlePoints = static_cast<int>(std::count_if(black.begin(), black.end(),
-        [](const SvgPath& p) { return isLine(p, 50, p.points[0].y, 50, p.points[0].y); }));
+    const int singlePoints =
+        static_cast<int>(std::count_if(black.begin(), black.end(), [](const SvgPath& p) {
+            return isLine(p, 50, p.points[0].y, 50, p.points[0].y);
+        }));
     EXPECT_EQ(singlePoints, 15);
     const int carrierFirst = 1 + 809 * 15;
     for (int sample = 0; sample < 15; ++sample) {
@@ -271,8 +273,9 @@ TEST_F(SpectrumPageSvg, DefaultStateTraceMarkersLevelLinesAndPeakTexts)
 
     expectTextAt(picture, "1 pk: -50.00 dBm", 60, 150, kRed);
     expectTextAt(picture, "2 pk: -53.92 dBm ( -3.92 dBc) B = +-5.000MHz ", 60, 165, kRed);
-    const auto third = std::find_if(picture.texts.begin(), picture.texts.end(),
-                                    [](const SvgText& t) { return t.text.rfind("4 pk: -63.2", 0) == 0; });
+    const auto third =
+        std::find_if(picture.texts.begin(), picture.texts.end(),
+                     [](const SvgText& t) { return t.text.rfind("4 pk: -63.2", 0) == 0; });
     ASSERT_NE(third, picture.texts.end());
     EXPECT_EQ(third->x, 60);
     EXPECT_EQ(topOf(*third), 180);
@@ -378,8 +381,9 @@ TEST_F(SpectrumPageSvg, DynamicModeKeepsTheBandEdgeMarkersOnTheBandEdgesInEveryP
 
         // The lower band edge's level, relative to the peak; both are the
         // highest over all passes.
-        const auto second = std::find_if(picture.texts.begin(), picture.texts.end(),
-                                         [](const SvgText& t) { return t.text.rfind("2 pk: ", 0) == 0; });
+        const auto second =
+            std::find_if(picture.texts.begin(), picture.texts.end(),
+                         [](const SvgText& t) { return t.text.rfind("2 pk: ", 0) == 0; });
         ASSERT_NE(second, picture.texts.end());
         EXPECT_EQ(second->text.substr(0, 16), "2 pk: -53.92 dBm");
         EXPECT_EQ(second->text.substr(second->text.size() - 16), " B = +-5.000MHz ");

@@ -110,12 +110,10 @@ SvgPicture readSvgPicture(const std::string& fileName)
             text.fontWeight = number(styleValue(style, "font-weight"));
             picture.texts.push_back(text);
         } else if (element.rfind("<rect ", 0) == 0) {
-            picture.rects.push_back({number(attribute(element, "x")),
-                                     number(attribute(element, "y")),
-                                     number(attribute(element, "width")),
-                                     number(attribute(element, "height")),
-                                     styleValue(groupStyle, "stroke"),
-                                     styleValue(groupStyle, "fill")});
+            picture.rects.push_back(
+                {number(attribute(element, "x")), number(attribute(element, "y")),
+                 number(attribute(element, "width")), number(attribute(element, "height")),
+                 styleValue(groupStyle, "stroke"), styleValue(groupStyle, "fill")});
         }
     }
     return picture;

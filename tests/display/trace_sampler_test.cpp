@@ -37,13 +37,13 @@ TEST(TraceSamples, SampleLevelAddsOneOf50NoiseStepsToTheSignal)
         double levelDbm;
     };
     const Case cases[] = {
-        {1, 1e-8, -50.0},                                     // r = 1 adds nothing
-        {51, 1e-8, -50.0},                                    // only r modulo 50 counts
-        {49, 0.0, 10.0 * std::log10(0.96 * 2e-12) + 30.0},    // the highest step
+        {1, 1e-8, -50.0},                                   // r = 1 adds nothing
+        {51, 1e-8, -50.0},                                  // only r modulo 50 counts
+        {49, 0.0, 10.0 * std::log10(0.96 * 2e-12) + 30.0},  // the highest step
         {26, 0.0, 10.0 * std::log10(0.5 * 2e-12) + 30.0},
-        {0, 0.0, -120.0},                                     // negative power
-        {0, 0.03e-12, -120.0},                                // below zero after the step
-        {0, 0.05e-12, -110.0},                                // 1e-14 W is above the floor
+        {0, 0.0, -120.0},       // negative power
+        {0, 0.03e-12, -120.0},  // below zero after the step
+        {0, 0.05e-12, -110.0},  // 1e-14 W is above the floor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.draw);
@@ -55,7 +55,7 @@ TEST(TraceSamples, SampleYOffsetIsCappedToTheFrame)
 {
     EXPECT_EQ(traceSampleYOffset(-50.0, -40.0, -100.0), 400);
     EXPECT_EQ(traceSampleYOffset(-100.0, -40.0, -100.0), 0);  // at the bottom: not above it
-    EXPECT_EQ(traceSampleYOffset(-99.99, -40.0, -100.0), 0);   // rounds to 0
+    EXPECT_EQ(traceSampleYOffset(-99.99, -40.0, -100.0), 0);  // rounds to 0
     EXPECT_EQ(traceSampleYOffset(-99.9, -40.0, -100.0), 1);
     EXPECT_EQ(traceSampleYOffset(-120.0, -40.0, -100.0), 0);
     EXPECT_EQ(traceSampleYOffset(-40.0, -40.0, -100.0), 480);

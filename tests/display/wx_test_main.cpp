@@ -17,9 +17,8 @@ public:
 void failOnToolkitAssert(const wxString& file, int line, const wxString& function,
                          const wxString& condition, const wxString& message)
 {
-    ADD_FAILURE_AT(file.utf8_str(), line)
-        << "toolkit assertion in " << function.utf8_str() << ": " << condition.utf8_str()
-        << " " << message.utf8_str();
+    ADD_FAILURE_AT(file.utf8_str(), line) << "toolkit assertion in " << function.utf8_str() << ": "
+                                          << condition.utf8_str() << " " << message.utf8_str();
 }
 
 }  // namespace
