@@ -40,6 +40,12 @@ repaint_and_wait() {
 
 start_orvane
 wait_until page_is_painted || fail "the first paint never showed"
+# The first copy loads and sets up the SVG rasteriser's libraries (librsvg,
+# libxml2: about 6 MB of code and caches) once for the whole run; the
+# baseline is taken after it, so that what is measured is what paints and
+# copies keep, not what the process loads once.
+copy_page
+repaint_and_wait
 first_kb=$(resident_kb)
 
 for ((round = 1; round <= COPY_ROUNDS; ++round)); do
@@ -53,7 +59,7 @@ done
 
 last_kb=$(resident_kb)
 limit_kb=$((first_kb * (100 + ALLOWED_GROWTH_PERCENT) / 100))
-echo "resident memory: $first_kb kB after the first paint, $last_kb kB after" \
+echo "resident memory: $first_kb kB after the first paint and copy, $last_kb kB after" \
      "$((COPY_ROUNDS * REPAINTS_PER_ROUND)) paints and $COPY_ROUNDS copies (limit $limit_kb kB)"
 ((last_kb <= limit_kb)) || fail "resident memory grew from $first_kb kB to $last_kb kB"
 
