@@ -3,8 +3,11 @@
 class MyCanvas;
 
 // Draws the page once more, with fresh noise and every pass recorded, and
-// puts that one drawing on the clipboard twice: as an SVG picture
-// (image/svg+xml) and as a bitmap of it (image/png) for programs that take
-// no vector picture. If any step fails the clipboard keeps what it had;
-// the window is never touched.
+// offers that one drawing on the system clipboard in the formats this
+// platform's programs paste. If the drawing fails, or the clipboard cannot
+// be taken, the clipboard keeps what it had; the window is never touched.
 void copyPageToClipboard(MyCanvas& canvas);
+
+// Hands what the program offers on the clipboard to a clipboard manager,
+// where there is one, so that a paste still works after the program ends.
+void keepClipboardAfterExit();

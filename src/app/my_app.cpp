@@ -1,8 +1,8 @@
 #include "my_app.h"
 
+#include "clipboard_export.h"
 #include "my_frame.h"
 
-#include <wx/clipbrd.h>
 #include <wx/cmdline.h>
 #include <wx/log.h>
 #include <wx/msgout.h>
@@ -64,7 +64,7 @@ bool MyApp::OnInit()
 
 int MyApp::OnExit()
 {
-    wxTheClipboard->Flush();
+    keepClipboardAfterExit();
     return wxApp::OnExit();
 }
 

@@ -18,11 +18,6 @@ window_is_settled() {
     [[ $first == "$second" ]] && settled_pixels=$second
 }
 
-# "width height" of a PNG, from its header.
-png_size() {
-    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
-}
-
 start_orvane
 wait_until window_is_settled || fail "the window never stopped repainting"
 

@@ -9,10 +9,13 @@ set -euo pipefail
 
 ORVANE=${1:?usage: $0 path/to/orvane}
 readonly E2E_TIMEOUT_SECONDS=${E2E_TIMEOUT_SECONDS:-60}
+readonly MAIN_WINDOW_TITLE='Orvane - v2023.02.09'
 readonly MAIN_WINDOW_NAME='^Orvane - v2023\.02\.09$'
 readonly SKIP_STATUS=77  # CTest's SKIP_RETURN_CODE
 
-if [[ -z ${DISPLAY:-} ]]; then
+# A test of another display server (Wayland) sets E2E_DISPLAY_SERVER=wayland
+# before sourcing this file.
+if [[ ${E2E_DISPLAY_SERVER:-x11} == x11 && -z ${DISPLAY:-} ]]; then
     echo "SKIP: no X display; scripts/test.sh runs these tests under xvfb-run" >&2
     exit "$SKIP_STATUS"
 fi
@@ -21,8 +24,13 @@ work_dir=$(mktemp -d)
 orvane_pid=""
 window=""
 clipboard_holder_pid=""
+cleanup_steps=()  # commands a test adds, run first at the end
 
 cleanup() {
+    local step
+    for step in "${cleanup_steps[@]}"; do
+        $step || true
+    done
     [[ -n $clipboard_holder_pid ]] && kill "$clipboard_holder_pid" 2>/dev/null || true
     if [[ -n $orvane_pid ]] && kill -0 "$orvane_pid" 2>/dev/null; then
         kill "$orvane_pid" 2>/dev/null || true
@@ -156,4 +164,9 @@ wait_for_window() {
 
 window_is_gone() {
     ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+# "width height" of a PNG, from its header.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
 }
