@@ -1,36 +1,106 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test on a virtual display:
-# first the normal build's suite, then the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer (CMake preset "sanitize",
-# in build-sanitize/), where any sanitizer report fails its test. Ends with
-# CTest's summary of the last suite that ran.
+# The README's test command. Installs what is missing, builds, and runs the
+# tests on a virtual display.
 #
-# ORVANE_STORM_COMMANDS sets the length of the storm test (2000 commands).
+#   scripts/test.sh           everything: the normal build's tests (those
+#                             that need no display focus in parallel), then
+#                             the program's tests again under AddressSanitizer
+#                             and UndefinedBehaviorSanitizer (CMake preset
+#                             "sanitize", build-sanitize/), the storm among
+#                             them, then the fresh-machine and Windows tests
+#   scripts/test.sh --quick   the loop for development: model, page, app and
+#                             style tests in parallel, no sanitizer build
+#   scripts/test.sh --setup   install, configure and build; no tests
+#
+# A failing pass does not stop the next one; the run ends with one summary
+# of every test that failed, and fails if any did.
+#
+# ORVANE_TEST_EXCLUDE   a CTest label expression of tests to leave out,
+#                       e.g. 'fresh|windows'
+# ORVANE_STORM_COMMANDS the storm test's length (2000 commands)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ORVANE_BUILD_DIR:-$root/build}
 sanitize_dir=$root/build-sanitize  # the preset's binary directory
 storm_commands=${ORVANE_STORM_COMMANDS:-2000}
+exclude=${ORVANE_TEST_EXCLUDE:-}
+
+# Runs the passes in one private X server; the tests that share its keyboard
+# focus and clipboard are marked to run alone (RUN_SERIAL).
+run_passes() {
+    local log passed=0 failed=0 failures=() pass title dir run leave args summary total failed_here
+    log=$(mktemp)
+    for pass in "$@"; do
+        IFS=';' read -r title dir run leave <<<"$pass"
+        [[ -n $exclude ]] && leave=${leave:+$leave|}$exclude
+        args=(--output-on-failure --parallel "$(nproc)" --no-tests=ignore)
+        [[ -n $run ]] && args+=(--label-regex "^($run)$")
+        [[ -n $leave ]] && args+=(--label-exclude "^($leave)$")
+        if [[ $dir == */build-sanitize ]]; then
+            args+=(--preset sanitize)  # found in the source directory
+        else
+            args+=(--test-dir "$dir" --timeout 3600)
+        fi
+        echo
+        echo "== $title"
+        (cd "$root" && ctest "${args[@]}") 2>&1 | tee "$log" || true
+        if summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log"); then
+            read -r total failed_here <<<"$(sed -E 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+).*/\2 \1/' <<<"$summary")"
+            passed=$((passed + total - failed_here))
+            failed=$((failed + failed_here))
+            while IFS= read -r line; do
+                failures+=("$title: ${line#"${line%%[![:space:]]*}"}")
+            done < <(sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
+        elif ! grep -q 'No tests were found' "$log"; then
+            failed=$((failed + 1))
+            failures+=("$title: CTest did not run")
+        fi
+    done
+    rm -f "$log"
+    echo
+    if ((${#failures[@]})); then
+        echo "Every test that failed:"
+        printf '  %s\n' "${failures[@]}"
+    fi
+    echo "Summary: $passed passed, $failed failed"
+    ((failed == 0))
+}
+mode=full
+case "${1:-}" in
+    --run-passes) shift; run_passes "$@"; exit ;;  # inside the X server
+    "") ;;
+    --quick) mode=quick ;;
+    --setup) mode=setup ;;
+    *) echo "usage: $0 [--quick|--setup]" >&2; exit 2 ;;
+esac
 
 "$root/scripts/install-deps.sh" test
-"$root/scripts/build.sh" -DORVANE_STORM_COMMANDS="$storm_commands"
+"$root/scripts/build.sh" -DORVANE_BUILD_TESTS=ON -DORVANE_BUILD_BENCHMARKS=ON \
+    -DORVANE_STORM_COMMANDS="$storm_commands"
 
-# The presets are found in the current directory.
-cd "$root"
-mkdir -p "$sanitize_dir"
-sanitize_log=$sanitize_dir/build.log
-if ! { cmake --preset sanitize -DORVANE_STORM_COMMANDS="$storm_commands" &&
-       cmake --build --preset sanitize; } >"$sanitize_log" 2>&1; then
-    cat "$sanitize_log" >&2
-    echo "Sanitizer build failed (log: $sanitize_log)" >&2
-    exit 1
+if [[ $mode == full ]]; then
+    # The presets are found in the current directory.
+    cd "$root"
+    mkdir -p "$sanitize_dir"
+    sanitize_log=$sanitize_dir/build.log
+    if ! { cmake --preset sanitize -DORVANE_STORM_COMMANDS="$storm_commands" &&
+           cmake --build --preset sanitize; } >"$sanitize_log" 2>&1; then
+        cat "$sanitize_log" >&2
+        echo "Sanitizer build failed (log: $sanitize_log)" >&2
+        exit 1
+    fi
 fi
+[[ $mode == setup ]] && exit 0
 
-# One private X server for both suites; the window tests share it and run
-# one at a time, since they share its keyboard focus and clipboard.
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
-    set -e
-    (cd "$1" && ctest --output-on-failure --timeout 600)
-    echo
-    echo "The same suite under AddressSanitizer and UndefinedBehaviorSanitizer:"
-    ctest --preset sanitize' run-suites "$build_dir"
+# The passes, each "title;directory;labels to run;labels to leave out" (CTest
+# label expressions; empty: all, none). Every test has one label: model,
+# page, app, window, e2e, wayland, storm, packaging, style, fresh or windows.
+if [[ $mode == quick ]]; then
+    passes=("Quick tests;$build_dir;model|page|app|style;")
+else
+    passes=("Tests of the normal build;$build_dir;;storm|fresh|windows"
+            "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|app|window|e2e|storm;"
+            "Fresh-machine and Windows tests;$build_dir;fresh|windows;")
+fi
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    "$root/scripts/test.sh" --run-passes "${passes[@]}"

@@ -2,9 +2,13 @@
 
 #include "drawing_settings.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
+
+#include <string>
 
 namespace {
 
@@ -21,6 +25,11 @@ void drawLikeTheCanvas(wxDC& dc, const ModelParameters& parameters, RandomSource
 }
 
 }  // namespace
+
+std::string processTempFile(const std::string& name)
+{
+    return testing::TempDir() + std::to_string(getpid()) + "-" + name;
+}
 
 void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,
                      RandomSource& random, TraceStroking stroking)

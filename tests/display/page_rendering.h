@@ -13,6 +13,10 @@
 constexpr int kPageWidthPixels = 1000;
 constexpr int kPageHeightPixels = 700;
 
+// A file name in the test's temporary directory that no other test process
+// uses: the page tests run in parallel.
+std::string processTempFile(const std::string& name);
+
 void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,
                      RandomSource& random, TraceStroking stroking);
 

@@ -50,10 +50,14 @@ TEST_P(ReachablePage, ShowsOnlyFiniteFiguresAtFinitePlaces)
     const ParameterCorner corner = GetParam();
     SCOPED_TRACE(corner.name());
     CountingRandomSource random(kSeed);
-    const std::string file = testing::TempDir() + "reachable_page.svg";
-    // Every pass recorded, as the clipboard picture has it. A non-finite
-    // coordinate makes the picture unreadable (an exception, so a failure).
-    renderPageToSvg(file, corner.parameters(), random, TraceStroking::everyPass);
+    const std::string file = processTempFile("reachable_page.svg");
+    // Every pass draws its frame, markers and level lines into the picture;
+    // the trace is stroked in the last pass only, as on the screen, which
+    // keeps an 85-pass picture near 1 MB instead of 14 MB. Every pass's
+    // trace heights come from the same sampler, whose range the trace
+    // sampler's own tests check. A non-finite coordinate makes the picture
+    // unreadable (an exception, so a failure).
+    renderPageToSvg(file, corner.parameters(), random, TraceStroking::lastPassOnly);
     const SvgPicture picture = readSvgPicture(file);
 
     ASSERT_FALSE(picture.texts.empty());

@@ -32,7 +32,7 @@ protected:
     // the checks can speak of styles and of top-left text corners.
     static void SetUpTestSuite()
     {
-        const std::string probeFile = testing::TempDir() + "pen_probe.svg";
+        const std::string probeFile = processTempFile("pen_probe.svg");
         const wxPenStyle styles[] = {wxPENSTYLE_SOLID, wxPENSTYLE_DOT, wxPENSTYLE_SHORT_DASH,
                                      wxPENSTYLE_DOT_DASH};
         {
@@ -60,7 +60,7 @@ protected:
                       TraceStroking stroking = TraceStroking::lastPassOnly)
     {
         CountingRandomSource random(kSeed);
-        const std::string file = testing::TempDir() + "spectrum_page.svg";
+        const std::string file = processTempFile("spectrum_page.svg");
         renderPageToSvg(file, parameters, random, stroking);
         drawCount_ = random.drawCount();
         return readSvgPicture(file);
