@@ -31,7 +31,7 @@ TEST(MessageTexts, AboutNamesProgramToolChainAndVersionWithNoFinalLineFeed)
                                "\n"
                                "  using wxWidgets-3.1.4\n"
                                "\n"
-                               " Orvane v2023.02.09");
+                               " Orvane v" ORVANE_PROJECT_VERSION);
 }
 
 TEST(MessageTexts, ToolChainIsTheCompilerWithItsFullVersion)
