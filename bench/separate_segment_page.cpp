@@ -5,8 +5,10 @@
 #include "page_geometry.h"
 #include "page_header.h"
 #include "peak_markers.h"
+#include "peak_text_drawing.h"
 #include "plot_frame.h"
 #include "spectrum_model.h"
+#include "statistics_panel_drawing.h"
 #include "trace_sampler.h"
 
 #include <wx/dc.h>

@@ -2,6 +2,8 @@
 
 #include "app_version.h"
 
+#include <wx/version.h>  // macros only: the toolkit's version, no library
+
 #include <initializer_list>
 #include <string>
 
@@ -61,6 +63,8 @@ std::string toolChainName()
 std::string aboutText()
 {
     const std::string toolsLine = " Tools " + toolChainName();
+    // The toolkit the program is built with, as line 4 names its compiler.
+    const std::string toolkitLine = std::string("  using wxWidgets-") + wxVERSION_NUM_DOT_STRING;
     const std::string versionLine = std::string(" Orvane ") + kVersionText;
     return joinLines(
         {
@@ -68,7 +72,7 @@ std::string aboutText()
             "          ...",
             "",
             toolsLine.c_str(),
-            "  using wxWidgets-3.1.4",
+            toolkitLine.c_str(),
             "",
             versionLine.c_str(),
         },

@@ -11,7 +11,8 @@ inline constexpr const char* kAboutCaption = "About Orvane ";
 // The key list; every line ends in a line feed, the last one too.
 std::string helpText();
 
-// Program, tool chain and version; no line feed after the last line.
+// Program, tool chain (compiler and toolkit) and version; no line feed
+// after the last line.
 std::string aboutText();
 
 // The compiler that built the program, e.g. "gcc 12.2.0" or "clang 14.0.6".

@@ -19,7 +19,6 @@ constexpr int kScrollUnitsY = 240;
 
 }  // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_REFRESH_GRAPH, MyFrame::OnRedraw)
     EVT_MENU(ID_COPY_CLIPBOARD, MyFrame::OnCopy)
@@ -36,9 +35,8 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_SHOW_HELP, MyFrame::OnShowHelp)
     EVT_MENU(ID_SHOW_ABOUT, MyFrame::OnShowAbout)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    MyFrame::MyFrame(const wxSize& size)
+MyFrame::MyFrame(const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, kWindowTitle, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE,
               "frame")
 {

@@ -2,7 +2,6 @@
 
 #include "page_dc.h"
 #include "page_geometry.h"
-#include "peak_texts.h"
 
 #include <wx/dc.h>
 
@@ -84,12 +83,4 @@ void drawLevelLines(wxDC& dc, const PeakMarkers& markers, const SpectrumStatisti
     const int noiseY = levelLineY(statistics.noiseInBandDbm, statistics);
     dc.DrawLine(lowerEdgeX, noiseY, upperEdgeX, noiseY);
     dc.DrawText("Ne(B)", kLevelLabelX, noiseY - kLevelLabelRaiseUnits);
-}
-
-void drawPeakTexts(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics)
-{
-    dc.SetPen(*wxBLACK_PEN);
-    dc.SetTextForeground(*wxRED);
-    for (const PageText& text : peakTexts(markers, statistics))
-        drawPageText(dc, text);
 }

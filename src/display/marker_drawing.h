@@ -13,7 +13,3 @@ void drawMarkers(wxDC& dc, const PeakMarkers& markers);
 // After the last pass: the blue Pe, Pe(B), Post and Ne(B) lines, cut at
 // the band-edge markers and not clipped to the frame.
 void drawLevelLines(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics);
-
-// The three red peak texts; the page ends with them, leaving the stock
-// black pen and red text selected.
-void drawPeakTexts(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics);

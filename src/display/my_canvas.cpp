@@ -3,14 +3,12 @@
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(MyCanvas, wxScrolledWindow)
     EVT_PAINT(MyCanvas::OnPaint)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    MyCanvas::MyCanvas(wxFrame* owner, const DrawingSettings& settings,
-                       const ModelParameters& parameters, RandomSource& random)
+MyCanvas::MyCanvas(wxFrame* owner, const DrawingSettings& settings,
+                   const ModelParameters& parameters, RandomSource& random)
     : wxScrolledWindow(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL,
                        "panel"),
       ownerFrame(owner), settings_(settings), parameters_(parameters), random_(random)

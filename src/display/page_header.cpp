@@ -31,11 +31,3 @@ void drawPageHeader(wxDC& dc)
     dc.SetTextForeground(*wxBLACK);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
 }
-
-void drawStatisticsPanel(wxDC& dc, const ModelParameters& parameters,
-                         const SpectrumStatistics& statistics)
-{
-    dc.SetPen(*wxBLACK_PEN);
-    for (const PageText& text : statisticsPanelTexts(parameters, statistics))
-        drawPageText(dc, text);
-}

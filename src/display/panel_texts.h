@@ -11,8 +11,8 @@ PageText pageTitle();
 
 constexpr int kPanelTextCount = 16;
 
-// The two captions and fourteen figure lines of the statistics panel, in
-// drawing order. The blanks inside the labels line the "=" signs up in a
+// The captions and figure lines of the statistics panel, in drawing
+// order. The blanks inside the labels line the "=" signs up in a
 // fixed-pitch font.
 std::array<PageText, kPanelTextCount> statisticsPanelTexts(const ModelParameters& parameters,
                                                            const SpectrumStatistics& statistics);

@@ -1,8 +1,7 @@
 #include "trace_sampler.h"
 
 #include "power_level.h"
-
-#include <cmath>
+#include "sinc.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ int noiseStep(int draw)
 
 double traceSignalWatts(double angleRadians, double amplitudeVolts)
 {
-    const double sinc = angleRadians == 0.0 ? 1.0 : std::sin(angleRadians) / angleRadians;
-    const double peakVolts = sinc * amplitudeVolts;
+    const double peakVolts = sinc(angleRadians) * amplitudeVolts;
     return peakVolts * peakVolts / (2.0 * model::kLoadOhms);
 }
 

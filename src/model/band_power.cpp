@@ -1,4 +1,5 @@
 #include "model_constants.h"
+#include "sinc.h"
 #include "spectrum_model.h"
 
 #include <array>
@@ -10,10 +11,8 @@ namespace {
 
 double sincSquared(double angleRadians)
 {
-    if (angleRadians == 0.0)
-        return 1.0;
-    const double sinc = std::sin(angleRadians) / angleRadians;
-    return sinc * sinc;
+    const double value = sinc(angleRadians);
+    return value * value;
 }
 
 // Midpoint sum of sinc^2 over the first `steps` degrees.

@@ -1,7 +1,9 @@
 #pragma once
 
-// Literal values of the model. They are kept exactly as the figures on the
-// page were defined, so every printed digit stays reproducible.
+// The model's numbers, written out as literals. The page prints its figures
+// to a fixed last digit, and that digit depends on these values to the last
+// bit: a bound, step or factor worked out another way can move a printed
+// figure, a trace height or a marker. The tests pin the figures they give.
 namespace model {
 
 constexpr double kDegreeRadians = 0.017453292519943295;  // pi / 180

@@ -58,12 +58,11 @@ void sampleNoise(const ModelParameters& parameters, RandomSource& random,
     statistics.noiseMaxWatts = maximum;
 
     // No floor below: with a working generator every argument is positive.
-    statistics.noiseEffDbm = 10.0 * std::log10(statistics.noiseRmsWatts) + 30.0;
-    statistics.noiseInBandDbm =
-        10.0 * std::log10(statistics.noiseRmsWatts * parameters.bandwidth) + 30.0;
-    statistics.noiseMaxDbm = 10.0 * std::log10(statistics.noiseMaxWatts) + 30.0;
+    statistics.noiseEffDbm = positivePowerToDbm(statistics.noiseRmsWatts);
+    statistics.noiseInBandDbm = positivePowerToDbm(statistics.noiseRmsWatts * parameters.bandwidth);
+    statistics.noiseMaxDbm = positivePowerToDbm(statistics.noiseMaxWatts);
     statistics.effToMaxDb = statistics.noiseEffDbm - statistics.noiseMaxDbm;
-    statistics.noiseMeanLinDbm = 10.0 * std::log10(statistics.noiseMeanLinWatts) + 30.0;
+    statistics.noiseMeanLinDbm = positivePowerToDbm(statistics.noiseMeanLinWatts);
     statistics.linToEffDb =
         10.0 * std::log10(statistics.noiseMeanLinWatts / statistics.noiseRmsWatts);
     statistics.logToEffDb = statistics.noiseMeanLogDbm - statistics.noiseEffDbm;

@@ -11,8 +11,9 @@ SpectrumStatistics computeStatistics(const ModelParameters& parameters, RandomSo
 // Signal power, scale top and bottom, band geometry and noise scale.
 void computeDisplayRange(const ModelParameters& parameters, SpectrumStatistics& statistics);
 
-// Draws the noise samples and fills the eleven noise fields. Needs the
-// noise scale from computeDisplayRange.
+// Draws the noise samples and fills the noise detector readings of the
+// statistics, Ne(B) among them. Needs the noise scale from
+// computeDisplayRange.
 void sampleNoise(const ModelParameters& parameters, RandomSource& random,
                  SpectrumStatistics& statistics);
 

@@ -21,6 +21,8 @@ TEST(MessageTexts, HelpListsEveryKeyWithItsBlanksAndEndsEachLine)
                           "F10   = About.\n");
 }
 
+// The toolkit line names the version the build found, not a fixed one: it
+// used to say 3.1.4 whatever the program was built with.
 TEST(MessageTexts, AboutNamesProgramToolChainAndVersionWithNoFinalLineFeed)
 {
     EXPECT_EQ(aboutText(), "  BPSK Spectrum Display \n"
@@ -29,9 +31,9 @@ TEST(MessageTexts, AboutNamesProgramToolChainAndVersionWithNoFinalLineFeed)
                            " Tools " +
                                toolChainName() +
                                "\n"
-                               "  using wxWidgets-3.1.4\n"
+                               "  using wxWidgets-" ORVANE_TOOLKIT_VERSION "\n"
                                "\n"
-                               " Orvane v2023.02.09");
+                               " Orvane v" ORVANE_PROJECT_VERSION);
 }
 
 TEST(MessageTexts, ToolChainIsTheCompilerWithItsFullVersion)

@@ -1,4 +1,5 @@
 #include "axis_layout.h"
+#include "page_text.h"
 #include "panel_texts.h"
 #include "peak_texts.h"
 #include "spectrum_model.h"
@@ -33,6 +34,14 @@ SpectrumStatistics sampleStatistics(const ModelParameters& parameters)
     s.noiseMeanLogDbm = -91.38;
     s.logToEffDb = -2.003;
     return s;
+}
+
+TEST(FormatText, TextLongerThanItsBufferComesOutWhole)
+{
+    const std::string longCaption(300, 'x');
+    EXPECT_EQ(formatText("%s = %5.2f dBm", longCaption.c_str(), -50.0),
+              longCaption + " = -50.00 dBm");
+    EXPECT_EQ(formatText("%-200d|", 7), "7" + std::string(199, ' ') + "|");
 }
 
 TEST(PanelTexts, DefaultStateLinesAreExactAndInPlace)

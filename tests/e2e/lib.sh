@@ -9,8 +9,11 @@ set -euo pipefail
 
 ORVANE=${1:?usage: $0 path/to/orvane}
 readonly E2E_TIMEOUT_SECONDS=${E2E_TIMEOUT_SECONDS:-60}
-readonly MAIN_WINDOW_TITLE='Orvane - v2023.02.09'
-readonly MAIN_WINDOW_NAME='^Orvane - v2023\.02\.09$'
+# The main window's title comes from the build: CTest hands it to every test.
+readonly MAIN_WINDOW_TITLE=${ORVANE_WINDOW_TITLE:?set ORVANE_WINDOW_TITLE to the title the build gives the main window}
+# The title as a whole-name pattern for xdotool, its pattern characters escaped.
+MAIN_WINDOW_NAME="^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$MAIN_WINDOW_TITLE")\$"
+readonly MAIN_WINDOW_NAME
 readonly SKIP_STATUS=77  # CTest's SKIP_RETURN_CODE
 
 # A test of another display server (Wayland) sets E2E_DISPLAY_SERVER=wayland

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "peak_markers.h"
+#include "spectrum_statistics.h"
+
+class wxDC;
+
+// The three red peak texts; the page ends with them, leaving the stock
+// black pen and red text selected.
+void drawPeakTexts(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics);
