@@ -38,7 +38,8 @@ done
 # Every mount below is made in a mount namespace of this test's own: the host
 # never sees them, and they end with the test even if it is killed.
 if [[ -z "${ORVANE_FRESH_NAMESPACE:-}" ]]; then
-    ORVANE_FRESH_NAMESPACE=1 exec unshare --mount --propagation private bash "$0" "$@"
+    export ORVANE_FRESH_NAMESPACE=1
+    exec unshare --mount --propagation private bash "$0" "$@"
 fi
 
 started=$SECONDS
@@ -46,14 +47,15 @@ step() { printf '[%4ds] %s\n' $((SECONDS - started)) "$*"; }
 
 # The first Debian mirror in this machine's apt sources (not the security one).
 debian_mirror() {
+    local deb822=/etc/apt/sources.list.d/debian.sources one_line=/etc/apt/sources.list
     {
-        sed -n -E 's/^[[:space:]]*URIs:[[:space:]]*//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null |
-            tr ' ' '\n'
-        sed -n -E 's/^[[:space:]]*deb[[:space:]]+(\[[^]]*\][[:space:]]+)?([^[:space:]]+).*/\2/p' \
-            /etc/apt/sources.list 2>/dev/null
+        [[ -f $deb822 ]] && sed -n -E 's/^[[:space:]]*URIs:[[:space:]]*//p' "$deb822" | tr ' ' '\n'
+        [[ -f $one_line ]] &&
+            sed -n -E 's/^[[:space:]]*deb[[:space:]]+(\[[^]]*\][[:space:]]+)?([^[:space:]]+).*/\2/p' "$one_line"
+        true
     } | grep -v -e '^$' -e security | head -n 1
 }
-mirror=${ORVANE_FRESH_MIRROR:-$(debian_mirror)}
+mirror=${ORVANE_FRESH_MIRROR:-$(debian_mirror || true)}
 [[ -n "$mirror" ]] || { echo "no Debian mirror in this machine's apt sources" >&2; exit 1; }
 
 cache=${ORVANE_FRESH_CACHE:-/var/cache/orvane-fresh}/$suite
@@ -133,6 +135,7 @@ cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 mount_in_root /proc -t proc proc
 mount_in_root /sys -t sysfs sysfs
 mount_in_root /dev --bind /dev
+mount_in_root /dev/pts --bind /dev/pts
 mount_in_root /dev/shm -t tmpfs -o mode=1777,size=1g tmpfs
 mount_in_root /var/cache/apt/archives --bind "$archives"
 
