@@ -17,10 +17,11 @@ headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # file: CPack's DEB generator reads the program's libraries with it.
 # sway, wtype, wl-clipboard: a headless Wayland compositor, its keyboard and
 # clipboard; it refuses to run as root, so the test makes a user (passwd,
-# adduser) and starts it as that user (util-linux: runuser, setpriv).
+# adduser) and starts it as that user (util-linux: runuser, setpriv), and
+# ends that user's processes (procps: pkill).
 test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils
                desktop-file-utils appstream dpkg-dev file
-               sway wtype wl-clipboard dbus passwd adduser util-linux
+               sway wtype wl-clipboard dbus passwd adduser util-linux procps
                git debootstrap)
 clang_format=clang-format-$(<"$root/tests/packaging/clang-format-version")
 

@@ -174,21 +174,12 @@ else
     in_root 'scripts/install-deps.sh test && scripts/build.sh'
 fi
 
-# Tests that must be there, and those that run when the checkout has them.
-required=(e2e.clipboard_picture packaging.installed_tree packaging.debian_package)
-optional=(wayland.clipboard_picture)
+# The copy under X11 and Wayland, and the packaging checks.
+selected=(e2e.clipboard_picture wayland.clipboard_picture packaging.installed_tree
+          packaging.debian_package)
 listed=$(in_root 'cd build && ctest -N')
-selected=()
-for name in "${required[@]}"; do
+for name in "${selected[@]}"; do
     grep -q " $name\$" <<<"$listed" || { echo "test $name is missing" >&2; exit 1; }
-    selected+=("$name")
-done
-for name in "${optional[@]}"; do
-    if grep -q " $name\$" <<<"$listed"; then
-        selected+=("$name")
-    else
-        echo "no test $name in this checkout"
-    fi
 done
 pattern="^($(IFS='|'; echo "${selected[*]//./\\.}"))\$"
 step "tests: ${selected[*]}"
