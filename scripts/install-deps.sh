@@ -1,26 +1,62 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and nothing else.
 # Usage: install-deps.sh build|headless|test
+#   build     what building and running the program needs
+#   headless  that, plus a virtual display and the screenshot tools (run.sh
+#             on a machine without a display)
+#   test      everything the tests use: the above, GoogleTest, Google
+#             Benchmark, the window tools for X11 and Wayland, the packaging
+#             validators, debootstrap for the fresh-system tests, and the
+#             clang-format version the sources are formatted with where this
+#             release has it (tests/packaging/clang-format-version)
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev librsvg2-dev)
-test_packages=(libgtest-dev libbenchmark-dev jq xvfb xauth xdotool xclip x11-utils
-               imagemagick desktop-file-utils appstream dpkg-dev clang-format fonts-dejavu-core)
-
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
+# file: CPack's DEB generator reads the program's libraries with it.
+# sway, wtype, wl-clipboard: a headless Wayland compositor, its keyboard and
+# clipboard; it refuses to run as root, so the test makes a user (passwd,
+# adduser) and starts it as that user (util-linux: runuser, setpriv), and
+# ends that user's processes (procps: pkill).
+test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils
+               desktop-file-utils appstream dpkg-dev file
+               sway wtype wl-clipboard dbus passwd adduser util-linux procps
+               git debootstrap)
+clang_format=clang-format-$(<"$root/tests/packaging/clang-format-version")
 
+optional=()
 case "${1:-build}" in
     build) wanted=("${build_packages[@]}") ;;
     headless) wanted=("${build_packages[@]}" "${headless_packages[@]}") ;;
-    test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+    test) wanted=("${build_packages[@]}" "${headless_packages[@]}" "${test_packages[@]}")
+          optional=("$clang_format") ;;
     *) echo "usage: $0 build|headless|test" >&2; exit 2 ;;
 esac
 
-missing=()
-for package in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$package")
-done
+not_installed() {
+    local package status
+    for package in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+        [[ "$status" == "install ok installed" ]] || echo "$package"
+    done
+}
+has_candidate() {
+    local candidate
+    candidate=$(apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ {print $2}')
+    [[ -n "$candidate" && "$candidate" != "(none)" ]]
+}
+
+mapfile -t missing < <(not_installed "${wanted[@]}")
+mapfile -t optional_missing < <(not_installed "${optional[@]}")
+# A package this release does not have is not looked up again on every run:
+# the package lists are refreshed only when something must be installed.
+if [[ ${#missing[@]} -eq 0 ]]; then
+    for package in "${optional_missing[@]}"; do
+        has_candidate "$package" && missing+=("$package")
+    done
+    optional_missing=()
+fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 as_root=()
@@ -28,7 +64,14 @@ if [[ $(id -u) -ne 0 ]]; then
     command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
     as_root=(sudo)
 fi
-echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
+for package in "${optional_missing[@]}"; do
+    if has_candidate "$package"; then
+        missing+=("$package")
+    else
+        echo "$package is not available here: the style test will be skipped"
+    fi
+done
+echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

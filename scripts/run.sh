@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds the program alone (no tests, no
+# benchmarks), and starts it.
 # With no display it starts the program on a virtual one instead, saves a
 # screenshot of the window after its first paint, says where, and ends.
 set -euo pipefail
@@ -9,12 +10,12 @@ program="$build_dir/src/app/orvane"
 
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
     "$root/scripts/install-deps.sh" build
-    "$root/scripts/build.sh"
+    "$root/scripts/build.sh" --program
     exec "$program" "$@"
 fi
 
 "$root/scripts/install-deps.sh" headless
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" --program
 screenshot=${ORVANE_SCREENSHOT:-$build_dir/orvane-screenshot.png}
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
     "$root/scripts/screenshot.sh" "$program" "$screenshot" "$@"

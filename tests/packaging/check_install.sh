@@ -15,5 +15,13 @@ done
 [[ -x "$prefix/bin/orvane" ]] || { echo "bin/orvane is not executable"; exit 1; }
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+# The program has no web site, so its metainfo names no homepage. AppStream
+# 1.0 warns about that, and a warning fails validation: there it is counted
+# as a note instead. Older validators do not know the check at all.
+validate_options=(--no-net)
+appstream_major=$(appstreamcli --version | grep -oE '[0-9]+' | head -n 1)
+if ((appstream_major >= 1)); then
+    validate_options+=(--override=url-homepage-missing=info)
+fi
+appstreamcli validate "${validate_options[@]}" "$prefix/share/metainfo/$app_id.metainfo.xml"
 echo "installed tree ok"

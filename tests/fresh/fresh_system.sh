@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# A newcomer on a fresh Debian: a minimal root (debootstrap --variant=minbase,
+# plus git) gets a clone of this checkout's HEAD; there, with no display, the
+# README's run command must end well and leave a screenshot of the page; then
+# the test command's set-up step must install and build everything, and the
+# tests that lean most on the system must pass: the copy under X11 and
+# Wayland, and the packaging checks.
+#
+# Usage: fresh_system.sh debian12|debian13 SOURCE_DIR
+#
+# Needs root. The base root (a tarball per release) and the downloaded
+# packages are kept in $ORVANE_FRESH_CACHE (default /var/cache/orvane-fresh),
+# so that a second run pays only for unpacking, installing and building. The
+# mirror is the one this machine's apt sources name. The root lives in a
+# scratch directory under /var/tmp and is removed at the end, whatever
+# happens; a copy of the screenshot stays in the current directory.
+set -euo pipefail
+release=${1:?"usage: $0 debian12|debian13 SOURCE_DIR"}
+source_dir=$(cd "${2:?"usage: $0 debian12|debian13 SOURCE_DIR"}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+case $release in
+    debian12) suite=bookworm ;;
+    debian13) suite=trixie ;;
+    *) echo "unknown release $release (debian12 or debian13)" >&2; exit 2 ;;
+esac
+
+if [[ $(id -u) -ne 0 ]]; then
+    # CI runs as root: there this test must run, never skip.
+    [[ "${CI:-}" == true ]] && { echo "fresh.$release needs root" >&2; exit 1; }
+    echo "SKIPPED: building a Debian root needs root"
+    exit 77
+fi
+for tool in debootstrap git chroot unshare flock convert; do
+    command -v "$tool" >/dev/null ||
+        { echo "$tool is missing: scripts/install-deps.sh test installs it" >&2; exit 1; }
+done
+
+# Every mount below is made in a mount namespace of this test's own: the host
+# never sees them, and they end with the test even if it is killed.
+if [[ -z "${ORVANE_FRESH_NAMESPACE:-}" ]]; then
+    export ORVANE_FRESH_NAMESPACE=1
+    exec unshare --mount --propagation private bash "$0" "$@"
+fi
+
+started=$SECONDS
+step() { printf '[%4ds] %s\n' $((SECONDS - started)) "$*"; }
+
+# The first Debian mirror in this machine's apt sources (not the security one).
+debian_mirror() {
+    local deb822=/etc/apt/sources.list.d/debian.sources one_line=/etc/apt/sources.list
+    {
+        [[ -f $deb822 ]] && sed -n -E 's/^[[:space:]]*URIs:[[:space:]]*//p' "$deb822" | tr ' ' '\n'
+        [[ -f $one_line ]] &&
+            sed -n -E 's/^[[:space:]]*deb[[:space:]]+(\[[^]]*\][[:space:]]+)?([^[:space:]]+).*/\2/p' "$one_line"
+        true
+    } | grep -v -e '^$' -e security | head -n 1
+}
+mirror=${ORVANE_FRESH_MIRROR:-$(debian_mirror || true)}
+[[ -n "$mirror" ]] || { echo "no Debian mirror in this machine's apt sources" >&2; exit 1; }
+
+cache=${ORVANE_FRESH_CACHE:-/var/cache/orvane-fresh}/$suite
+archives=$cache/archives
+mkdir -p "$archives/partial"
+# One run per release at a time: they share the cache.
+exec 9>"$cache/lock"
+flock 9
+
+work=$(mktemp -d /var/tmp/orvane-fresh.XXXXXX)
+root=$work/root
+mounted=()
+
+# The processes still running inside the root (a display server, a session
+# bus) would keep its mounts busy.
+stop_root_processes() {
+    local attempt process pids
+    for attempt in 1 2 3 4 5; do
+        pids=()
+        for process in /proc/[0-9]*; do
+            [[ "$(readlink "$process/root" 2>/dev/null)" == "$root" ]] && pids+=("${process#/proc/}")
+        done
+        [[ ${#pids[@]} -eq 0 ]] && return 0
+        kill -KILL "${pids[@]}" 2>/dev/null || true
+        sleep 0.5
+    done
+}
+clean_up() {
+    local status=$? i
+    stop_root_processes
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount "${mounted[i]}" 2>/dev/null || umount --lazy "${mounted[i]}" ||
+            echo "could not unmount ${mounted[i]}" >&2
+    done
+    if grep -q " $work/" /proc/self/mounts; then
+        echo "still mounted under $work; left in place" >&2
+        status=1
+    else
+        rm -rf "$work"
+    fi
+    exit "$status"
+}
+trap clean_up EXIT
+trap 'exit 130' INT TERM
+
+mount_in_root() {  # mount_in_root TARGET MOUNT-ARGUMENTS...
+    local target=$root$1
+    shift
+    mkdir -p "$target"
+    mount "$@" "$target"
+    mounted+=("$target")
+}
+
+# The base root: minbase plus git, as a newcomer who cloned the project has.
+# Nothing in a root starts services, and dpkg need not wait for the disk.
+base=$cache/base.tar
+if [[ ! -s "$base" ]]; then
+    step "bootstrapping $suite from $mirror"
+    if ! debootstrap --variant=minbase --include=git --cache-dir="$archives" \
+            "$suite" "$work/base" "$mirror" >"$work/debootstrap.log" 2>&1; then
+        tail -n 40 "$work/debootstrap.log"
+        echo "debootstrap failed" >&2
+        exit 1
+    fi
+    printf '#!/bin/sh\nexit 101\n' >"$work/base/usr/sbin/policy-rc.d"
+    chmod 755 "$work/base/usr/sbin/policy-rc.d"
+    echo force-unsafe-io >"$work/base/etc/dpkg/dpkg.cfg.d/orvane-fresh"
+    tar --numeric-owner -C "$work/base" -cf "$base.part" .
+    mv "$base.part" "$base"
+    rm -rf "$work/base"
+fi
+
+step "unpacking the $suite root"
+mkdir "$root"
+tar --numeric-owner -C "$root" -xpf "$base"
+cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+mount_in_root /proc -t proc proc
+mount_in_root /sys -t sysfs sysfs
+mount_in_root /dev --bind /dev
+mount_in_root /dev/pts --bind /dev/pts
+mount_in_root /dev/shm -t tmpfs -o mode=1777,size=1g tmpfs
+mount_in_root /var/cache/apt/archives --bind "$archives"
+
+# The root shares this machine's network, and with it the abstract sockets
+# of the X servers running here: a display server in the root must not take
+# a number one of them holds. xvfb-run -a takes the first number from 99 on
+# without a lock file in /tmp, so the root's start far above the host's.
+display=500
+while grep -q -e "/tmp/.X11-unix/X$display\$" /proc/net/unix || [[ -e /tmp/.X$display-lock ]]; do
+    display=$((display + 1))
+done
+for ((n = 99; n < display; n++)); do echo 1 >"$root/tmp/.X$n-lock"; done
+
+head=$(git -C "$source_dir" rev-parse HEAD)
+step "cloning $head"
+git clone --quiet "$source_dir" "$root/srv/orvane"
+git -C "$root/srv/orvane" fetch --quiet "$source_dir" "$head"
+git -C "$root/srv/orvane" checkout --quiet --detach "$head"
+
+in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+        bash -c "cd /srv/orvane && $1"
+}
+
+step "scripts/run.sh (no display)"
+in_root scripts/run.sh
+screenshot=$root/srv/orvane/build/orvane-screenshot.png
+cp "$screenshot" "fresh-$release-screenshot.png"
+bash "$here/check_screenshot.sh" "$screenshot"
+
+step "the test command's set-up"
+if grep -q -e '--setup' "$root/srv/orvane/scripts/test.sh"; then
+    in_root 'scripts/test.sh --setup'
+else
+    in_root 'scripts/install-deps.sh test && scripts/build.sh'
+fi
+
+# The copy under X11 and Wayland, and the packaging checks.
+selected=(e2e.clipboard_picture wayland.clipboard_picture packaging.installed_tree
+          packaging.debian_package)
+listed=$(in_root 'cd build && ctest -N')
+for name in "${selected[@]}"; do
+    grep -q " $name\$" <<<"$listed" || { echo "test $name is missing" >&2; exit 1; }
+done
+pattern="^($(IFS='|'; echo "${selected[*]//./\\.}"))\$"
+step "tests: ${selected[*]}"
+in_root "cd build && xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' \
+    ctest --output-on-failure --timeout 600 -R '$pattern'"
+
+# Packages that the mirror no longer has are dropped from the cache.
+in_root 'apt-get autoclean -qq'
+step "fresh $release passed"
