@@ -75,8 +75,7 @@ case "${1:-}" in
 esac
 
 "$root/scripts/install-deps.sh" test
-"$root/scripts/build.sh" -DORVANE_BUILD_TESTS=ON -DORVANE_BUILD_BENCHMARKS=ON \
-    -DORVANE_STORM_COMMANDS="$storm_commands"
+"$root/scripts/build.sh" -DORVANE_STORM_COMMANDS="$storm_commands"
 
 if [[ $mode == full ]]; then
     # The presets are found in the current directory.
