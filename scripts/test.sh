@@ -28,7 +28,7 @@ exclude=${ORVANE_TEST_EXCLUDE:-}
 # Runs the passes in one private X server; the tests that share its keyboard
 # focus and clipboard are marked to run alone (RUN_SERIAL).
 run_passes() {
-    local log passed=0 failed=0 failures=() pass title dir run leave args summary total failed_here
+    local log passed=0 failed=0 failures=() pass title dir run leave args status summary total failed_here
     log=$(mktemp)
     for pass in "$@"; do
         IFS=';' read -r title dir run leave <<<"$pass"
@@ -43,7 +43,8 @@ run_passes() {
         fi
         echo
         echo "== $title"
-        (cd "$root" && ctest "${args[@]}") 2>&1 | tee "$log" || true
+        status=0
+        (cd "$root" && ctest "${args[@]}") 2>&1 | tee "$log" || status=$?
         if summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log"); then
             read -r total failed_here <<<"$(sed -E 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+).*/\2 \1/' <<<"$summary")"
             passed=$((passed + total - failed_here))
@@ -51,7 +52,7 @@ run_passes() {
             while IFS= read -r line; do
                 failures+=("$title: ${line#"${line%%[![:space:]]*}"}")
             done < <(sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
-        elif ! grep -q 'No tests were found' "$log"; then
+        elif ((status != 0)); then  # no summary: nothing ran, or CTest itself failed
             failed=$((failed + 1))
             failures+=("$title: CTest did not run")
         fi
