@@ -1,6 +1,9 @@
+#include "frequency_tick_columns.h"
 #include "page_geometry.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace {
 
@@ -53,10 +56,9 @@ TEST(PageGeometry, PointToXOffsetSpreads1101PointsOver801Columns)
 
 TEST(PageGeometry, FrequencyTicksFallOnTheColumnsOfEveryNinetiethPoint)
 {
-    const int tickX[] = {50, 115, 181, 246, 312, 377, 443, 508, 574, 639, 705, 770, 835};
-    for (int tick = 0; tick < 13; ++tick) {
+    for (int tick = 0; tick < static_cast<int>(std::size(kFrequencyTickColumns)); ++tick) {
         SCOPED_TRACE(tick);
-        EXPECT_EQ(page::xOffsetToX(page::tickXOffset(tick)), tickX[tick]);
+        EXPECT_EQ(page::xOffsetToX(page::tickXOffset(tick)), kFrequencyTickColumns[tick]);
         EXPECT_EQ(page::tickXOffset(tick), page::pointToXOffset(tick * 90));
     }
 }

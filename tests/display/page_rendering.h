@@ -22,22 +22,3 @@ void renderPageToSvg(const std::string& fileName, const ModelParameters& paramet
 
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random,
                           TraceStroking stroking);
-
-// Counts the draws it hands out from a seeded sequence.
-class CountingRandomSource final : public RandomSource {
-public:
-    explicit CountingRandomSource(unsigned seed) : state_(seed) {}
-
-    int next() override
-    {
-        ++drawCount_;
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>(state_ >> 33);
-    }
-
-    long long drawCount() const { return drawCount_; }
-
-private:
-    unsigned long long state_;
-    long long drawCount_ = 0;
-};

@@ -1,4 +1,5 @@
 #include "axis_layout.h"
+#include "frequency_tick_columns.h"
 #include "page_text.h"
 #include "panel_texts.h"
 #include "peak_texts.h"
@@ -124,11 +125,10 @@ TEST(AxisLayout, AutoScaleLabelsFollowTheScaleTop)
 TEST(AxisLayout, FrequencyTicksEvery5MhzWithLabelsOnOddTicks)
 {
     const AxisLayout axes = layOutAxes(-40.0, -100.0);
-    const int tickX[] = {50, 115, 181, 246, 312, 377, 443, 508, 574, 639, 705, 770, 835};
-    ASSERT_EQ(axes.frequencyTicks.size(), 13u);
+    ASSERT_EQ(axes.frequencyTicks.size(), std::size(kFrequencyTickColumns));
     std::vector<PageText> labels;
-    for (std::size_t k = 0; k < 13; ++k) {
-        EXPECT_EQ(axes.frequencyTicks[k].x, tickX[k]);
+    for (std::size_t k = 0; k < axes.frequencyTicks.size(); ++k) {
+        EXPECT_EQ(axes.frequencyTicks[k].x, kFrequencyTickColumns[k]);
         EXPECT_EQ(axes.frequencyTicks[k].labelled, k % 2 == 1);
         if (axes.frequencyTicks[k].labelled)
             labels.push_back(axes.frequencyTicks[k].label);

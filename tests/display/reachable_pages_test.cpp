@@ -4,6 +4,7 @@
 
 #include "page_rendering.h"
 #include "parameter_corners.h"
+#include "scripted_random_source.h"
 #include "svg_picture.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST_P(ReachablePage, ShowsOnlyFiniteFiguresAtFinitePlaces)
 {
     const ParameterCorner corner = GetParam();
     SCOPED_TRACE(corner.name());
-    CountingRandomSource random(kSeed);
+    SeededRandomSource random(kSeed);
     const std::string file = processTempFile("reachable_page.svg");
     // Every pass draws its frame, markers and level lines into the picture;
     // the trace is stroked in the last pass only, as on the screen, which

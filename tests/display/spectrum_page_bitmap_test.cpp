@@ -2,6 +2,7 @@
 // screen's shortcut of stroking only the last pass's trace.
 
 #include "page_rendering.h"
+#include "scripted_random_source.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,8 @@ TEST(SpectrumPageBitmap, LastPassOnlyGivesTheSamePixelsAsStrokingEveryPass)
 {
     ModelParameters parameters;
     parameters.passCount = 85;
-    CountingRandomSource everyPassRandom(kSeed);
-    CountingRandomSource lastPassRandom(kSeed);
+    SeededRandomSource everyPassRandom(kSeed);
+    SeededRandomSource lastPassRandom(kSeed);
     const wxImage everyPass =
         renderPageToImage(parameters, everyPassRandom, TraceStroking::everyPass);
     const wxImage lastPass =
@@ -77,7 +78,7 @@ TEST(SpectrumPageBitmap, LastPassOnlyGivesTheSamePixelsAsStrokingEveryPass)
 TEST(SpectrumPageBitmap, OnePixelLinesCoverOneRowOrColumn)
 {
     const ModelParameters parameters;
-    CountingRandomSource random(kSeed);
+    SeededRandomSource random(kSeed);
     const wxImage image = renderPageToImage(parameters, random, TraceStroking::lastPassOnly);
 
     // Frame edges between two grid lines: solid black on the right, black

@@ -1,9 +1,11 @@
 // The page drawn into an SVG picture and read back: where texts, lines and
 // markers land, with their colours and pen styles.
 
+#include "axis_layout.h"
 #include "page_geometry.h"
 #include "page_rendering.h"
 #include "panel_texts.h"
+#include "scripted_random_source.h"
 #include "spectrum_model.h"
 #include "svg_picture.h"
 
@@ -59,7 +61,7 @@ protected:
     SvgPicture render(const ModelParameters& parameters,
                       TraceStroking stroking = TraceStroking::lastPassOnly)
     {
-        CountingRandomSource random(kSeed);
+        SeededRandomSource random(kSeed);
         const std::string file = processTempFile("spectrum_page.svg");
         renderPageToSvg(file, parameters, random, stroking);
         drawCount_ = random.drawCount();
@@ -69,7 +71,7 @@ protected:
     // The statistics the page computed: the same seed gives the same draws.
     static SpectrumStatistics statisticsOf(const ModelParameters& parameters)
     {
-        CountingRandomSource random(kSeed);
+        SeededRandomSource random(kSeed);
         return computeStatistics(parameters, random);
     }
 
@@ -121,6 +123,50 @@ protected:
         EXPECT_EQ(found[0].fill, colour) << text;
     }
 
+    // The texts reading `text` whose top edge is at `top`, in drawing order.
+    static std::vector<SvgText> textsWithTopAt(const SvgPicture& picture, const std::string& text,
+                                               int top)
+    {
+        std::vector<SvgText> found = textsReading(picture, text);
+        found.erase(std::remove_if(found.begin(), found.end(),
+                                   [&](const SvgText& t) { return topOf(t) != top; }),
+                    found.end());
+        return found;
+    }
+
+    // Every grid line, tick and label of the layout is drawn where the
+    // layout puts it; the layout's own tests own the coordinates.
+    static void expectAxesDrawn(const SvgPicture& picture, const AxisLayout& axes)
+    {
+        const std::vector<SvgPath> grid = pathsDrawnWith(picture, kLightGrey, wxPENSTYLE_DOT);
+        for (const LevelGridLine& line : axes.levelLines) {
+            SCOPED_TRACE(line.y);
+            EXPECT_EQ(countLines(grid, 45, line.y, 856, line.y), 1);
+            EXPECT_EQ(countLines(grid, 47, line.y, 50, line.y), 1);
+            EXPECT_EQ(countLines(grid, 850, line.y, 854, line.y), 1);
+            if (!line.labelled)
+                continue;
+            // The right label is drawn first, then the left one.
+            const std::vector<SvgText> labels =
+                textsWithTopAt(picture, line.rightLabel.text, line.rightLabel.y);
+            ASSERT_EQ(labels.size(), 2u) << line.rightLabel.text;
+            EXPECT_EQ(labels[0].x, line.rightLabel.x);
+            EXPECT_EQ(labels[1].x, line.leftLabel.x);
+            EXPECT_EQ(line.leftLabel.y, line.rightLabel.y);
+        }
+        for (const FrequencyTick& tick : axes.frequencyTicks) {
+            SCOPED_TRACE(tick.x);
+            EXPECT_EQ(countLines(grid, tick.x, 626, tick.x, 140), 1);
+            if (!tick.labelled)
+                continue;
+            const std::vector<SvgText> found =
+                textsWithTopAt(picture, tick.label.text, tick.label.y);
+            const bool placed = std::any_of(found.begin(), found.end(),
+                                            [&](const SvgText& t) { return t.x == tick.label.x; });
+            EXPECT_TRUE(placed) << tick.label.text;
+        }
+    }
+
     static std::map<wxPenStyle, std::string> dashArrays_;
     static std::map<int, int> ascents_;
     long long drawCount_ = 0;
@@ -158,39 +204,9 @@ TEST_F(SpectrumPageSvg, DefaultStateHeaderPanelAndAxes)
     EXPECT_EQ(frame.stroke, kBlack);
     EXPECT_EQ(frame.fill, "#FFFFFF");
 
-    const std::vector<SvgPath> grid = pathsDrawnWith(picture, kLightGrey, wxPENSTYLE_DOT);
-    EXPECT_EQ(grid.size(), 13u * 3 + 13u);
-    for (int y = 620; y >= 140; y -= 40) {
-        SCOPED_TRACE(y);
-        EXPECT_EQ(countLines(grid, 45, y, 856, y), 1);
-        EXPECT_EQ(countLines(grid, 47, y, 50, y), 1);
-        EXPECT_EQ(countLines(grid, 850, y, 854, y), 1);
-    }
-    for (int x : {50, 115, 181, 246, 312, 377, 443, 508, 574, 639, 705, 770, 835})
-        EXPECT_EQ(countLines(grid, x, 626, x, 140), 1) << x;
-
-    for (int level = -100; level <= -40; level += 10) {
-        const std::string label = std::to_string(level);
-        const int y = 620 - 8 * (level + 100) - 7;
-        std::vector<SvgText> labels = textsReading(picture, label);
-        labels.erase(std::remove_if(labels.begin(), labels.end(),
-                                    [](const SvgText& t) { return topOf(t) == 628; }),
-                     labels.end());  // "-40" is a frequency label as well
-        ASSERT_EQ(labels.size(), 2u) << label;
-        EXPECT_EQ(labels[0].x, 860);
-        EXPECT_EQ(labels[1].x, 20);
-        EXPECT_EQ(topOf(labels[0]), y);
-        EXPECT_EQ(topOf(labels[1]), y);
-    }
-    const std::pair<const char*, int> frequencyLabels[] = {{"-40", 105}, {"-30", 236}, {"-20", 367},
-                                                           {"-10", 498}, {" 0", 629},  {"10", 760}};
-    for (const auto& [label, x] : frequencyLabels) {
-        const std::vector<SvgText> found = textsReading(picture, label);
-        const bool placed = std::any_of(found.begin(), found.end(), [&](const SvgText& t) {
-            return t.x == x && topOf(t) == 628;
-        });
-        EXPECT_TRUE(placed) << label;
-    }
+    // 13 level lines of three strokes each, and 13 frequency ticks.
+    EXPECT_EQ(pathsDrawnWith(picture, kLightGrey, wxPENSTYLE_DOT).size(), 13u * 3 + 13u);
+    expectAxesDrawn(picture, layOutAxes(-40.0, -100.0));
 }
 
 TEST_F(SpectrumPageSvg, DefaultStateTraceMarkersLevelLinesAndPeakTexts)
@@ -293,13 +309,7 @@ TEST_F(SpectrumPageSvg, AutoScaleMovesTheGridLabelsAndLevelLinesWithTheSignal)
     const SvgPicture picture = render(parameters);
 
     expectTextAt(picture, "Ref = -20.0 dBm, B =  10.0 MHz", 100, 55, kBlack);
-    for (int level = -80; level <= -20; level += 10) {
-        const std::vector<SvgText> labels = textsReading(picture, std::to_string(level));
-        const auto onLevelAxis = std::count_if(labels.begin(), labels.end(), [&](const SvgText& t) {
-            return (t.x == 20 || t.x == 860) && topOf(t) == 620 - 8 * (level + 80) - 7;
-        });
-        EXPECT_EQ(onLevelAxis, 2) << level;
-    }
+    expectAxesDrawn(picture, layOutAxes(-20.0, -80.0));
     EXPECT_TRUE(textsReading(picture, "-90").empty());
     EXPECT_EQ(countLines(pathsDrawnWith(picture, kLightGrey, wxPENSTYLE_DOT), 45, 140, 856, 140),
               1);

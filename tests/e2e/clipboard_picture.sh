@@ -3,11 +3,6 @@
 # not repaint the window.
 source "$(dirname "$0")/lib.sh"
 
-# Raw pixels of the main window.
-window_pixels() {
-    import -window "$window" -depth 8 rgb:- 2>/dev/null | md5sum
-}
-
 # Every paint draws fresh noise, so two equal shots in a row mean the window
 # has finished painting.
 window_is_settled() {

@@ -16,14 +16,7 @@ expect_no_temporary_files() {
 
 # F1's box opens only once every key before it has been handled.
 wait_for_earlier_keys() {
-    press F1
-    local box
-    box=$(wait_for_window '^Orvane Help $') || true
-    [[ -n $box ]] || fail "the help box did not open"
-    xdotool windowfocus --sync "$box"
-    press Return
-    wait_until window_is_gone '^Orvane Help $' || fail "the help box did not close"
-    xdotool windowfocus --sync "$window"
+    open_and_close_box F1 "$HELP_BOX_NAME"
 }
 
 exit_cleanly() {

@@ -160,6 +160,34 @@ process_has_ended() {
     [[ -z $state || $state == Z ]]
 }
 
+# The names of the help and about boxes, with their trailing blank.
+readonly HELP_BOX_NAME='^Orvane Help $'
+readonly ABOUT_BOX_NAME='^About Orvane $'
+
+# A checksum of the main window's raw pixels.
+window_pixels() {
+    import -window "$window" -depth 8 rgb:- 2>/dev/null | md5sum
+}
+
+# The program's resident memory, in kB.
+resident_kilobytes() {
+    awk '$1 == "VmRSS:" { print $2 }' "/proc/$orvane_pid/status"
+}
+
+# Opens a box with key $1, waits for its window (named as pattern $2), closes
+# it with key $3 (Return unless given) and gives the focus back to the main
+# window.
+open_and_close_box() {
+    local key=$1 name=$2 closing_key=${3:-Return} box
+    press "$key"
+    box=$(wait_for_window "$name") || true
+    [[ -n $box ]] || fail "$key opened no window named '$name'"
+    xdotool windowfocus --sync "$box"
+    press "$closing_key"
+    wait_until window_is_gone "$name" || fail "$closing_key did not close '$name'"
+    xdotool windowfocus --sync "$window"
+}
+
 # The id of a visible window whose name matches $1, waiting for it.
 wait_for_window() {
     timeout "$E2E_TIMEOUT_SECONDS" xdotool search --sync --onlyvisible --name "$1" | head -n 1

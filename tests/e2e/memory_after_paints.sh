@@ -12,14 +12,6 @@ readonly ALLOWED_GROWTH_PERCENT=10
 readonly FRAME_PROBE_X=150
 readonly FRAME_PROBE_Y=230
 
-resident_kb() {
-    awk '$1 == "VmRSS:" { print $2 }' "/proc/$orvane_pid/status"
-}
-
-window_pixels() {
-    import -window "$window" -depth 8 rgb:- 2>/dev/null | md5sum
-}
-
 page_is_painted() {
     import -window "$window" -crop "1x1+$FRAME_PROBE_X+$FRAME_PROBE_Y" -depth 8 txt:- 2>/dev/null |
         grep -q '#FFFFFF'
@@ -46,7 +38,7 @@ wait_until page_is_painted || fail "the first paint never showed"
 # copies keep, not what the process loads once.
 copy_page
 repaint_and_wait
-first_kb=$(resident_kb)
+first_kb=$(resident_kilobytes)
 
 for ((round = 1; round <= COPY_ROUNDS; ++round)); do
     for ((paint = 1; paint <= REPAINTS_PER_ROUND; ++paint)); do
@@ -57,7 +49,7 @@ for ((round = 1; round <= COPY_ROUNDS; ++round)); do
     copy_page
 done
 
-last_kb=$(resident_kb)
+last_kb=$(resident_kilobytes)
 limit_kb=$((first_kb * (100 + ALLOWED_GROWTH_PERCENT) / 100))
 echo "resident memory: $first_kb kB after the first paint and copy, $last_kb kB after" \
      "$((COPY_ROUNDS * REPAINTS_PER_ROUND)) paints and $COPY_ROUNDS copies (limit $limit_kb kB)"

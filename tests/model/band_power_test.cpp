@@ -1,18 +1,11 @@
+#include "printed.h"
 #include "spectrum_model.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
-
-std::string printed(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 SpectrumStatistics bandPowerAt(double bandwidth)
 {

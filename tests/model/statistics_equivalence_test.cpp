@@ -1,10 +1,10 @@
 #include "direct_statistics.h"
+#include "printed.h"
 #include "scripted_random_source.h"
 #include "spectrum_model.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -38,13 +38,6 @@ const PrintedField kPrintedFields[] = {
     {"Nlog", "%6.2f", &SpectrumStatistics::noiseMeanLogDbm, 1},
     {"logToEff", "%6.2f", &SpectrumStatistics::logToEffDb, 1},
 };
-
-std::string printed(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 struct State {
     std::string name;

@@ -61,10 +61,6 @@ expect_alive() {
         fail "the program died after $1 commands"
 }
 
-resident_kilobytes() {
-    awk '/^VmRSS:/ { print $2 }' "/proc/$orvane_pid/status"
-}
-
 # Copies the page and checks its figures: neither "nan" nor "inf" anywhere.
 copy_and_check() {
     copy_page
@@ -76,18 +72,11 @@ copy_and_check() {
 }
 
 # F1 or F10: the box must open, and close again with Return or Escape.
-open_and_close_box() {
-    local key=$1 caption=$2 closing_key=Escape
+open_and_close_either_way() {
+    local closing_key=Escape
     pick 0 1
     ((picked)) && closing_key=Return
-    press "$key"
-    local box
-    box=$(wait_for_window "$caption") || true
-    [[ -n $box ]] || fail "$key opened no window named '$caption'"
-    xdotool windowfocus --sync "$box"
-    press "$closing_key"
-    wait_until window_is_gone "$caption" || fail "$closing_key did not close '$caption'"
-    xdotool windowfocus --sync "$window"
+    open_and_close_box "$1" "$2" "$closing_key"
     boxes=$((boxes + 1))
 }
 
@@ -132,8 +121,8 @@ run_command() {
         auto_scale) press alt+a ;;
         redraw) press alt+r ;;
         dynamic) press alt+d; dynamic=$((1 - dynamic)) ;;
-        help) open_and_close_box F1 '^Orvane Help $' ;;
-        about) open_and_close_box F10 '^About Orvane $' ;;
+        help) open_and_close_either_way F1 "$HELP_BOX_NAME" ;;
+        about) open_and_close_either_way F10 "$ABOUT_BOX_NAME" ;;
         copy) copy_and_check "$done_count" ;;
         resize)
             local new_width

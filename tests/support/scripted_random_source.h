@@ -28,17 +28,21 @@ private:
 };
 
 // A small deterministic generator with rand()'s range, for comparing two
-// computations on the same long sequence.
+// computations on the same long sequence; it counts the draws it hands out.
 class SeededRandomSource final : public RandomSource {
 public:
     explicit SeededRandomSource(unsigned seed) : state_(seed) {}
 
     int next() override
     {
+        ++drawCount_;
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<int>(state_ >> 33);
     }
 
+    long long drawCount() const { return drawCount_; }
+
 private:
     unsigned long long state_;
+    long long drawCount_ = 0;
 };
