@@ -2,6 +2,7 @@
 
 #include "clipboard_export.h"
 #include "my_frame.h"
+#include "toolkit_assert.h"
 
 #include <wx/cmdline.h>
 #include <wx/log.h>
@@ -74,12 +75,15 @@ bool MyApp::OnCmdLineHelp(wxCmdLineParser& parser)
     return wxApp::OnCmdLineHelp(parser);
 }
 
-// Release settings: toolkit assertions stay silent and debug and trace
-// messages are dropped (among them GTK's refusal of the plain arrow keys as
-// menu accelerators, which the frame handles itself).
+// Debug and trace messages are dropped (among them GTK's refusal of the
+// plain arrow keys as menu accelerators, which the frame handles itself).
+// A toolkit assertion is silent in a release build; test and sanitizer
+// builds abort on it with its message (the build option
+// ORVANE_TOOLKIT_ASSERTS), so that it fails a test instead of hanging it
+// behind a modal box.
 int main(int argc, char** argv)
 {
-    wxSetAssertHandler(nullptr);
+    wxSetAssertHandler(ORVANE_ABORT_ON_TOOLKIT_ASSERT ? abortOnToolkitAssert : nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
     const int status = wxEntry(argc, argv);
     return MyApp::helpWasShown ? 0 : status;

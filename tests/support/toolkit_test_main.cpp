@@ -1,15 +1,20 @@
-// Runs the page tests inside an initialised toolkit (on the X display that
-// the test script provides) and turns toolkit assertions into failures.
+// The main of every test that needs the toolkit: it starts the toolkit (on
+// the X display the test run provides) and turns a toolkit assertion into a
+// failure of the test that set it off. Only listing the tests leaves the
+// toolkit alone, so that test discovery needs no display.
 
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/init.h>
 #include <wx/log.h>
+
+#include <cstdio>
 
 namespace {
 
-class PageTestApp : public wxApp {
+class ToolkitTestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
 };
@@ -27,13 +32,17 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();  // test discovery needs no display
+        return RUN_ALL_TESTS();
 
-    wxApp::SetInstance(new PageTestApp);
-    if (!wxEntryStart(argc, argv))
+    wxApp::SetInstance(new ToolkitTestApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "The toolkit did not start: these tests need a display.\n");
         return 1;
-    // Log to stderr instead of message boxes that would wait for a click.
+    }
+    // Log to stderr instead of message boxes that would wait for a click,
+    // and leave out debug and trace messages, as the program does.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxLog::SetLogLevel(wxLOG_Info);
     wxSetAssertHandler(failOnToolkitAssert);
     wxInitAllImageHandlers();
 
