@@ -10,8 +10,5 @@ inline void prepareLikeTheCanvas(wxDC& dc)
 {
     const DrawingSettings settings;
     settings.prepare(dc);
-    dc.SetBackgroundMode(settings.textBackgroundMode);
-    dc.SetTextForeground(settings.textColour);
-    dc.SetTextBackground(settings.textBackColour);
-    dc.Clear();
+    settings.clearForPage(dc);
 }

@@ -25,4 +25,14 @@ struct DrawingSettings {
         dc.SetUserScale(userScaleX, userScaleY);
         dc.SetMapMode(mappingMode);
     }
+
+    // After prepare(), before the page: the text background mode and
+    // colours, then the clear.
+    void clearForPage(wxDC& dc) const
+    {
+        dc.SetBackgroundMode(textBackgroundMode);
+        dc.SetTextForeground(textColour);
+        dc.SetTextBackground(textBackColour);
+        dc.Clear();
+    }
 };

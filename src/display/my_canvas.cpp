@@ -25,9 +25,6 @@ void MyCanvas::Draw(wxDC& dc, TraceStroking stroking)
 {
     PrepareDC(dc);              // scroll position
     ownerFrame->PrepareDC(dc);  // the frame's fixed drawing settings
-    dc.SetBackgroundMode(settings_.textBackgroundMode);
-    dc.SetTextForeground(settings_.textColour);
-    dc.SetTextBackground(settings_.textBackColour);
-    dc.Clear();
+    settings_.clearForPage(dc);
     drawSpectrumPage(dc, parameters_, random_, stroking);
 }

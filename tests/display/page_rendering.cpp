@@ -17,10 +17,7 @@ void drawLikeTheCanvas(wxDC& dc, const ModelParameters& parameters, RandomSource
 {
     const DrawingSettings settings;
     settings.prepare(dc);
-    dc.SetBackgroundMode(settings.textBackgroundMode);
-    dc.SetTextForeground(settings.textColour);
-    dc.SetTextBackground(settings.textBackColour);
-    dc.Clear();
+    settings.clearForPage(dc);
     drawSpectrumPage(dc, parameters, random, stroking);
 }
 
