@@ -16,12 +16,14 @@ build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev librsvg2-
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # file: CPack's DEB generator reads the program's libraries with it.
 # sway, wtype, wl-clipboard: a headless Wayland compositor, its keyboard and
-# clipboard; it refuses to run as root, so the test makes a user (passwd,
-# adduser) and starts it as that user (util-linux: runuser, setpriv), and
-# ends that user's processes (procps: pkill).
+# clipboard; sway refuses to run as root, so the test makes a user (passwd:
+# useradd), starts it as that user (util-linux: setpriv) and ends that
+# user's processes (procps: pkill).
+# git, debootstrap: the fresh-system tests clone the checkout into a
+# minimal Debian root that they bootstrap.
 test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils
                desktop-file-utils appstream dpkg-dev file
-               sway wtype wl-clipboard dbus passwd adduser util-linux procps
+               sway wtype wl-clipboard passwd util-linux procps
                git debootstrap)
 clang_format=clang-format-$(<"$root/tests/packaging/clang-format-version")
 
