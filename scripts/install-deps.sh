@@ -52,8 +52,9 @@ has_candidate() {
 mapfile -t missing < <(not_installed "${wanted[@]}")
 mapfile -t optional_missing < <(not_installed "${optional[@]}")
 # A package this release does not have is not looked up again on every run:
-# the package lists are refreshed only when something must be installed.
-if [[ ${#missing[@]} -eq 0 ]]; then
+# the package lists are refreshed only when something must be installed, or
+# when there are none yet.
+if [[ ${#missing[@]} -eq 0 ]] && compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
     for package in "${optional_missing[@]}"; do
         has_candidate "$package" && missing+=("$package")
     done
@@ -75,5 +76,6 @@ for package in "${optional_missing[@]}"; do
         echo "$package is not available here: the style test will be skipped"
     fi
 done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
