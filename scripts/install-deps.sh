@@ -60,11 +60,11 @@ if [[ ${#missing[@]} -eq 0 ]] && compgen -G '/var/lib/apt/lists/*_Packages*' >/d
     done
     optional_missing=()
 fi
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+[[ ${#missing[@]} -eq 0 && ${#optional_missing[@]} -eq 0 ]] && exit 0
 
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]} ${optional_missing[*]}" >&2; exit 1; }
     as_root=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
