@@ -16,12 +16,14 @@ build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev librsvg2-
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # file: CPack's DEB generator reads the program's libraries with it.
 # sway, wtype, wl-clipboard: a headless Wayland compositor, its keyboard and
-# clipboard; it refuses to run as root, so the test makes a user (passwd,
-# adduser) and starts it as that user (util-linux: runuser, setpriv), and
-# ends that user's processes (procps: pkill).
+# clipboard; sway refuses to run as root, so the test makes a user (passwd:
+# useradd), starts it as that user (util-linux: setpriv) and ends that
+# user's processes (procps: pkill).
+# git, debootstrap: the fresh-system tests clone the checkout into a
+# minimal Debian root that they bootstrap.
 test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils
                desktop-file-utils appstream dpkg-dev file
-               sway wtype wl-clipboard dbus passwd adduser util-linux procps
+               sway wtype wl-clipboard passwd util-linux procps
                git debootstrap)
 clang_format=clang-format-$(<"$root/tests/packaging/clang-format-version")
 
@@ -50,18 +52,19 @@ has_candidate() {
 mapfile -t missing < <(not_installed "${wanted[@]}")
 mapfile -t optional_missing < <(not_installed "${optional[@]}")
 # A package this release does not have is not looked up again on every run:
-# the package lists are refreshed only when something must be installed.
-if [[ ${#missing[@]} -eq 0 ]]; then
+# the package lists are refreshed only when something must be installed, or
+# when there are none yet.
+if [[ ${#missing[@]} -eq 0 ]] && compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
     for package in "${optional_missing[@]}"; do
         has_candidate "$package" && missing+=("$package")
     done
     optional_missing=()
 fi
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+[[ ${#missing[@]} -eq 0 && ${#optional_missing[@]} -eq 0 ]] && exit 0
 
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]} ${optional_missing[*]}" >&2; exit 1; }
     as_root=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
@@ -73,5 +76,6 @@ for package in "${optional_missing[@]}"; do
         echo "$package is not available here: the style test will be skipped"
     fi
 done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

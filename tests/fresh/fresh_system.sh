@@ -150,6 +150,9 @@ done
 for ((n = 99; n < display; n++)); do echo 1 >"$root/tmp/.X$n-lock"; done
 
 head=$(git -C "$source_dir" rev-parse HEAD)
+if [[ -n "$(git -C "$source_dir" status --porcelain --untracked-files=no)" ]]; then
+    echo "note: only what is committed is tried; $source_dir has changes that are not"
+fi
 step "cloning $head"
 git clone --quiet "$source_dir" "$root/srv/orvane"
 git -C "$root/srv/orvane" fetch --quiet "$source_dir" "$head"
