@@ -201,3 +201,19 @@ window_is_gone() {
 png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
 }
+
+# Fails unless the sorted, blank-separated formats $1 are the two pictures.
+expect_picture_formats() {
+    [[ $1 == "image/png image/svg+xml " ]] ||
+        fail "the clipboard should offer exactly image/png and image/svg+xml, offers: $1"
+}
+
+# Fails unless $work_dir/page.png is a PNG of the size of $work_dir/page.svg;
+# sets $svg_size to "width height".
+expect_png_of_the_svg() {
+    [[ $(head -c 8 "$work_dir/page.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+        fail "the image/png data is not a PNG"
+    svg_size=$(sed -n 's/.*<svg [^>]*width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$work_dir/page.svg" | head -n 1)
+    [[ -n $svg_size && $(png_size "$work_dir/page.png") == "$svg_size" ]] ||
+        fail "PNG size $(png_size "$work_dir/page.png") differs from the SVG size '$svg_size'"
+}

@@ -89,20 +89,14 @@ wait_until window_is_up || {
 type_keys -M ctrl c -m ctrl
 wait_until clipboard_has_picture || fail "Ctrl-C put no picture on the clipboard"
 
-offered=$(clipboard_types | sort | tr '\n' ' ')
-[[ $offered == "image/png image/svg+xml " ]] ||
-    fail "the clipboard should offer exactly image/png and image/svg+xml, offers: $offered"
+expect_picture_formats "$(clipboard_types | sort | tr '\n' ' ')"
 
 in_session wl-paste --no-newline --type image/svg+xml >"$work_dir/page.svg" ||
     fail "asking for image/svg+xml failed"
 expect_text "Pe    = -50.00 dBm"
 in_session wl-paste --no-newline --type image/png >"$work_dir/page.png" ||
     fail "asking for image/png failed"
-[[ $(head -c 8 "$work_dir/page.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
-    fail "the image/png data is not a PNG"
-svg_size=$(sed -n 's/.*<svg [^>]*width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$work_dir/page.svg" | head -n 1)
-[[ -n $svg_size && $(png_size "$work_dir/page.png") == "$svg_size" ]] ||
-    fail "PNG size $(png_size "$work_dir/page.png") differs from the SVG size '$svg_size'"
+expect_png_of_the_svg
 
 type_keys -M ctrl x -m ctrl
 wait_for_exit
