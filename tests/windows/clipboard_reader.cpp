@@ -6,6 +6,7 @@
 //   trace-polylines N
 //   largest-coordinate N
 //   text X Y TEXT          (one line per text record, in drawing order)
+// With --empty it empties the clipboard instead and prints nothing.
 // Exits with 1 if the clipboard cannot be opened.
 
 #include "metafile_records.h"
@@ -13,6 +14,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -41,11 +43,16 @@ void printBitmap()
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     if (!openClipboardSoon()) {
         std::fprintf(stderr, "the clipboard stayed busy\n");
         return 1;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--empty") == 0) {
+        EmptyClipboard();
+        CloseClipboard();
+        return 0;
     }
     const auto metafile = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE));
     std::printf("metafile %s\n", metafile ? "yes" : "no");

@@ -35,8 +35,7 @@ int CALLBACK readRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPA
     switch (record->iType) {
     case EMR_EXTTEXTOUTW: {
         const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-        const auto* characters =
-            reinterpret_cast<const wchar_t*>(bytes + text->emrtext.offString);
+        const auto* characters = reinterpret_cast<const wchar_t*>(bytes + text->emrtext.offString);
         const POINTL at = text->emrtext.ptlReference;
         records.texts.push_back(
             {utf8Of(characters, static_cast<int>(text->emrtext.nChars)), at.x, at.y});
@@ -88,7 +87,7 @@ MetafileRecords readMetafileRecords(HENHMETAFILE metafile)
 
 int tracePolylineCount(const MetafileRecords& records)
 {
-    return static_cast<int>(std::count_if(
-        records.polylinePointCounts.begin(), records.polylinePointCounts.end(),
-        [](std::size_t count) { return count >= kTracePolylineMinimumPoints; }));
+    return static_cast<int>(
+        std::count_if(records.polylinePointCounts.begin(), records.polylinePointCounts.end(),
+                      [](std::size_t count) { return count >= kTracePolylineMinimumPoints; }));
 }
