@@ -95,3 +95,6 @@ void copyPageToClipboard(MyCanvas& canvas)
     putOnClipboard(static_cast<HWND>(canvas.GetHandle()),
                    static_cast<HENHMETAFILE>(metafile->GetHENHMETAFILE()));
 }
+
+// Data handed to the Windows clipboard belongs to the system already.
+void keepClipboardAfterExit() {}

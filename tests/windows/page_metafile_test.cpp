@@ -39,10 +39,7 @@ MetafileRecords recordPage(const ModelParameters& parameters, unsigned seed)
     EXPECT_TRUE(dc.IsOk());
     const DrawingSettings settings;
     settings.prepare(dc);
-    dc.SetBackgroundMode(settings.textBackgroundMode);
-    dc.SetTextForeground(settings.textColour);
-    dc.SetTextBackground(settings.textBackColour);
-    dc.Clear();
+    settings.clearForPage(dc);
     SeededRandomSource random(seed);
     drawSpectrumPage(dc, parameters, random, TraceStroking::everyPass);
 
