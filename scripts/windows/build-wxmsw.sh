@@ -22,7 +22,7 @@ mkdir -p "$work/obj"
 staging=$work/prefix
 if ! (
     cd "$work/obj"
-    "$source_dir/configure" --host="$mingw_host" --build="$(gcc -dumpmachine)" \
+    "$source_dir/configure" --host="$mingw_host" --build="$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)" \
         --prefix="$wx_prefix" "${wx_configure_options[@]}"
     make -j"${ORVANE_JOBS:-2}"
     make install DESTDIR="$staging"
