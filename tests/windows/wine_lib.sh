@@ -12,7 +12,9 @@ set -euo pipefail
 INSTALLER=${1:?usage: $0 path/to/installer.exe path/to/clipboard_reader.exe}
 CLIPBOARD_READER=${2:?usage: $0 path/to/installer.exe path/to/clipboard_reader.exe}
 readonly TIMEOUT_SECONDS=${WINE_TEST_TIMEOUT_SECONDS:-90}
-readonly MAIN_WINDOW_NAME='^Orvane - v2023\.02\.09$'
+readonly MAIN_WINDOW_TITLE=${ORVANE_WINDOW_TITLE:?set ORVANE_WINDOW_TITLE to the title the build gives the main window}
+MAIN_WINDOW_NAME="^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$MAIN_WINDOW_TITLE")\$"
+readonly MAIN_WINDOW_NAME
 readonly SKIP_STATUS=77  # CTest's SKIP_RETURN_CODE
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows/settings.sh"
