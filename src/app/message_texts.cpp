@@ -52,6 +52,10 @@ std::string toolChainName()
 #if defined(__clang__)
     return "clang " + std::to_string(__clang_major__) + '.' + std::to_string(__clang_minor__) +
            '.' + std::to_string(__clang_patchlevel__);
+#elif defined(__MINGW64__)
+    // MinGW-w64's gcc gives its version whole only in __VERSION__ (Debian's
+    // reads "12-posix", with minor and patch level 0).
+    return std::string("gcc ") + __VERSION__ + " (MinGW-w64 " + __MINGW64_VERSION_STR + ')';
 #elif defined(__GNUC__)
     return "gcc " + std::to_string(__GNUC__) + '.' + std::to_string(__GNUC_MINOR__) + '.' +
            std::to_string(__GNUC_PATCHLEVEL__);

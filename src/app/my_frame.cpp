@@ -46,10 +46,9 @@ MyFrame::MyFrame(const wxSize& size)
     menuBar->Check(ID_TOGGLE_DYNAMIC, false);
     SetMenuBar(menuBar);
 
-    // GTK binds no plain arrow key to a menu item; the frame delivers
-    // them, and the rest of the normal items' keys (see key_routing.h).
-    menuKeys.showDroppedKeys(*menuBar);
-    SetAcceleratorTable(menuKeys.acceleratorTable());
+    // Where the toolkit binds no plain arrow key to a menu item, the frame
+    // delivers the normal items' keys itself (see key_routing.h).
+    menuKeys.installIn(*this);
 
     CreateStatusBar(2, wxSTB_DEFAULT_STYLE, 0, "status_line");
     SetStatusText("F1=Help, F10=About", 0);

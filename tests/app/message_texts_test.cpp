@@ -38,7 +38,10 @@ TEST(MessageTexts, AboutNamesProgramToolChainAndVersionWithNoFinalLineFeed)
 
 TEST(MessageTexts, ToolChainIsTheCompilerWithItsFullVersion)
 {
-    EXPECT_TRUE(std::regex_match(toolChainName(), std::regex(R"((gcc|clang) \d+\.\d+\.\d+)")))
+    // MinGW-w64 builds also name the MinGW-w64 release.
+    EXPECT_TRUE(std::regex_match(
+        toolChainName(),
+        std::regex(R"((gcc|clang) \d+\.\d+\.\d+|gcc \S+ \(MinGW-w64 \d+\.\d+\.\d+\))")))
         << toolChainName();
 }
 

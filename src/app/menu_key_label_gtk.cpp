@@ -3,7 +3,6 @@
 #include <wx/accel.h>
 #include <wx/menuitem.h>
 
-#ifdef __WXGTK__
 #include <gtk/gtk.h>
 
 namespace {
@@ -49,10 +48,3 @@ void showKeyInMenuLabel(wxMenuItem& item, const wxAcceleratorEntry& key)
     if (label != nullptr && GTK_IS_ACCEL_LABEL(label))
         gtk_accel_label_set_accel(GTK_ACCEL_LABEL(label), gdkKey, gdkModifiersFor(key.GetFlags()));
 }
-
-#else
-
-// Other toolkits keep every key in the label.
-void showKeyInMenuLabel(wxMenuItem&, const wxAcceleratorEntry&) {}
-
-#endif

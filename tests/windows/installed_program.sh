@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The installed program under wine: its window's title, UP stepping Pe by
+# one dB as the copied metafile shows, every pass in the copy in dynamic
+# mode with a bitmap beside it, the help box on F1, and Ctrl-X ending it
+# with status 0, the picture staying on the clipboard.
+source "$(dirname "$0")/wine_lib.sh"
+
+install_orvane
+start_orvane
+
+copy_page
+expect_text "Pe    = -50.00 dBm"
+expect_fact "rectangles 1"
+expect_fact "trace-polylines 1"
+
+press Up
+copy_page
+expect_text "Pe    = -49.00 dBm"
+
+# Wine, unlike Windows, also opens the menu bar when Alt comes up after
+# an accelerator took the key; Escape closes it again.
+press alt+d Escape
+copy_page
+expect_text "Pe    = -49.00 dBm"
+expect_fact "rectangles 85"
+expect_fact "trace-polylines 85"
+grep -qE '^bitmap [1-9][0-9]*x-?[1-9][0-9]*$' "$work_dir/clipboard" ||
+    fail "no bitmap beside the metafile: $(grep '^bitmap' "$work_dir/clipboard")"
+largest=$(sed -n 's/^largest-coordinate //p' "$work_dir/clipboard")
+((largest < 100000)) || fail "a place in the picture lies $largest units from the page"
+
+help_box_is_shown() {
+    window_named '^Orvane Help $'
+}
+help_box_is_gone() {
+    ! help_box_is_shown
+}
+press F1
+wait_until help_box_is_shown || fail "F1 opened no \"Orvane Help \" box"
+press Return
+wait_until help_box_is_gone || fail "the help box did not close on Return"
+
+xdotool windowfocus --sync "$window"
+press ctrl+x
+status=0
+wait "$orvane_pid" || status=$?
+orvane_pid=""
+((status == 0)) || fail "Ctrl-X ended the program with status $status"
+
+read_clipboard
+expect_fact "metafile yes"
+expect_text "Pe    = -49.00 dBm"
+
+echo "PASS"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// What an enhanced metafile of the page holds, read record by record.
+struct MetafileText {
+    std::string text;  // UTF-8
+    int x = 0;         // the reference point: the text's top-left corner
+    int y = 0;
+};
+
+struct MetafileRecords {
+    std::vector<MetafileText> texts;
+    int rectangleCount = 0;
+    std::vector<std::size_t> polylinePointCounts;  // one entry per polyline
+    // The largest distance of any recorded place from the origin, on
+    // either axis: texts, rectangles, line ends, points and polyline
+    // vertices.
+    long long largestCoordinate = 0;
+};
+
+MetafileRecords readMetafileRecords(HENHMETAFILE metafile);
+
+// Polylines of at least this many vertices are trace passes; the page's
+// other polylines have a handful.
+constexpr std::size_t kTracePolylineMinimumPoints = 1000;
+
+int tracePolylineCount(const MetafileRecords& records);
