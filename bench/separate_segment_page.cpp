@@ -49,7 +49,7 @@ void drawSeparateSegmentPage(wxDC& dc, const ModelParameters& parameters, Random
     const AxisLayout axes = layOutAxes(statistics.scaleTopDbm, statistics.scaleBottomDbm);
     TraceSampler trace(parameters, statistics);
     for (int pass = 0; pass < parameters.passCount; ++pass) {
-        drawPlotFrame(dc, axes);
+        drawPlotFrame(dc, axes, FrameInterior::drawn);
         trace.samplePass(random, markers);
         drawTraceAsSeparateSegments(dc, trace);
         drawMarkers(dc, markers);

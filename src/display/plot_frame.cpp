@@ -1,5 +1,6 @@
 #include "plot_frame.h"
 
+#include "dotted_line_pieces.h"
 #include "page_dc.h"
 #include "page_geometry.h"
 
@@ -20,10 +21,22 @@ constexpr int kLeftTickStartX = 47;
 constexpr int kRightTickEndX = 854;
 constexpr int kFrequencyTickBottomY = 626;
 
-void drawLevelGrid(wxDC& dc, const AxisLayout& axes)
+// A dotted grid line, or only its dots that the next frame fill leaves
+// showing.
+void drawGridLine(wxDC& dc, const AxisLine& line, FrameInterior interior)
+{
+    if (interior == FrameInterior::drawn) {
+        dc.DrawLine(line.fromX, line.fromY, line.toX, line.toY);
+        return;
+    }
+    for (const AxisLine& piece : dottedPiecesOutsideInterior(line))
+        dc.DrawLine(piece.fromX, piece.fromY, piece.toX, piece.toY);
+}
+
+void drawLevelGrid(wxDC& dc, const AxisLayout& axes, FrameInterior interior)
 {
     for (const LevelGridLine& line : axes.levelLines) {
-        dc.DrawLine(kGridLeftX, line.y, kGridRightX, line.y);
+        drawGridLine(dc, {kGridLeftX, line.y, kGridRightX, line.y}, interior);
         dc.DrawLine(kLeftTickStartX, line.y, page::kPlotLeftX, line.y);
         dc.DrawLine(page::kPlotRightX, line.y, kRightTickEndX, line.y);
         if (line.labelled) {
@@ -33,10 +46,10 @@ void drawLevelGrid(wxDC& dc, const AxisLayout& axes)
     }
 }
 
-void drawFrequencyTicks(wxDC& dc, const AxisLayout& axes)
+void drawFrequencyTicks(wxDC& dc, const AxisLayout& axes, FrameInterior interior)
 {
     for (const FrequencyTick& tick : axes.frequencyTicks) {
-        dc.DrawLine(tick.x, kFrequencyTickBottomY, tick.x, page::kPlotTopY);
+        drawGridLine(dc, {tick.x, kFrequencyTickBottomY, tick.x, page::kPlotTopY}, interior);
         if (tick.labelled)
             drawPageText(dc, tick.label);
     }
@@ -44,7 +57,7 @@ void drawFrequencyTicks(wxDC& dc, const AxisLayout& axes)
 
 }  // namespace
 
-void drawPlotFrame(wxDC& dc, const AxisLayout& axes)
+void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior)
 {
     dc.SetPen(*wxBLACK_PEN);
     dc.DrawText("P[dBm]", kLevelTitleX, kLevelTitleY);
@@ -54,9 +67,9 @@ void drawPlotFrame(wxDC& dc, const AxisLayout& axes)
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
 
     selectPen(dc, *wxLIGHT_GREY, wxPENSTYLE_DOT);
-    drawLevelGrid(dc, axes);
+    drawLevelGrid(dc, axes, interior);
     dc.DrawText("frekvenca[MHz]", kFrequencyTitleX, kFrequencyTitleY);
-    drawFrequencyTicks(dc, axes);
+    drawFrequencyTicks(dc, axes, interior);
 
     selectPen(dc, *wxBLACK, wxPENSTYLE_SOLID);
 }

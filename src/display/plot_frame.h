@@ -4,7 +4,17 @@
 
 class wxDC;
 
+// Whether a pass draws the grid inside the frame's interior. The next
+// pass's frame fill covers it, so on a bitmap only the last pass needs it.
+enum class FrameInterior {
+    drawn,
+    leftOut,
+};
+
 // The start of every pass: the level axis title, the white-filled frame
 // (which covers the previous pass), the dotted level grid with its labels,
 // the frequency axis title and ticks. Leaves the solid black trace pen.
-void drawPlotFrame(wxDC& dc, const AxisLayout& axes);
+// With the interior left out, only the grid dots that touch the frame's
+// edges or lie outside it are drawn, each on the pixels the whole grid
+// gives it.
+void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior);

@@ -26,12 +26,13 @@ void drawSpectrumPage(wxDC& dc, const ModelParameters& parameters, RandomSource&
     TraceSampler trace(parameters, statistics);
     TraceDrawing traceDrawing;
     for (int pass = 0; pass < parameters.passCount; ++pass) {
-        drawPlotFrame(dc, axes);
-        trace.samplePass(random, markers);
-        // The next pass's frame fill covers this trace; on the screen only
-        // the last one needs stroking.
+        // The next pass's frame fill covers what this one draws inside the
+        // frame; on the screen only the last pass needs it.
         const bool lastPass = pass + 1 == parameters.passCount;
-        if (stroking == TraceStroking::everyPass || lastPass)
+        const bool drawInterior = stroking == TraceStroking::everyPass || lastPass;
+        drawPlotFrame(dc, axes, drawInterior ? FrameInterior::drawn : FrameInterior::leftOut);
+        trace.samplePass(random, markers);
+        if (drawInterior)
             traceDrawing.draw(dc, trace);
         drawMarkers(dc, markers);
     }

@@ -5,13 +5,16 @@
 
 class wxDC;
 
-// What a drawing does with the traces of passes that a later pass covers.
+// What a drawing does with what a later pass covers: the trace and the
+// grid inside the frame.
 enum class TraceStroking {
-    // Every pass strokes its trace: a recorded picture holds all of them.
+    // Every pass draws all of it: a recorded picture holds all of them.
     everyPass,
-    // Only the last pass strokes its trace. Each pass's frame fill hides
-    // the trace before it, so on a bitmap the result is the same pixels;
-    // every random draw and marker update still happens.
+    // Only the last pass strokes its trace and draws the grid inside the
+    // frame. Each pass's frame fill hides what the pass before drew inside
+    // the frame, so on a bitmap the result is the same pixels; every random
+    // draw and marker update, and everything on or outside the frame's
+    // edges, still happens in every pass.
     lastPassOnly,
 };
 

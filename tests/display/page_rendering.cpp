@@ -36,11 +36,12 @@ void renderPageToSvg(const std::string& fileName, const ModelParameters& paramet
 }
 
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random,
-                          TraceStroking stroking)
+                          TraceStroking stroking, wxPoint scroll)
 {
     wxBitmap bitmap(kPageWidthPixels, kPageHeightPixels, 24);
     {
         wxMemoryDC dc(bitmap);
+        dc.SetDeviceOrigin(-scroll.x, -scroll.y);
         drawLikeTheCanvas(dc, parameters, random, stroking);
     }
     return bitmap.ConvertToImage();

@@ -4,6 +4,7 @@
 #include "random_source.h"
 #include "spectrum_page.h"
 
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 
 #include <string>
@@ -20,5 +21,7 @@ std::string processTempFile(const std::string& name);
 void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,
                      RandomSource& random, TraceStroking stroking);
 
+// `scroll`: how far the view is scrolled, in pixels, as the canvas's
+// scrolled window shifts its device origin.
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random,
-                          TraceStroking stroking);
+                          TraceStroking stroking, wxPoint scroll = wxPoint(0, 0));

@@ -1,12 +1,15 @@
 // The page drawn into a bitmap: pixels where the lines should be, and the
-// screen's shortcut of stroking only the last pass's trace.
+// screen's shortcut of drawing what lies inside the frame only in the last
+// pass, in every kind of state.
 
 #include "page_rendering.h"
 #include "scripted_random_source.h"
+#include "parameter_corners.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 namespace {
 
@@ -42,38 +45,71 @@ bool isGrey(Rgb c)
     return c.red == c.green && c.green == c.blue && c.red < 255;
 }
 
-TEST(SpectrumPageBitmap, LastPassOnlyGivesTheSamePixelsAsStrokingEveryPass)
-{
-    ModelParameters parameters;
-    parameters.passCount = 85;
-    SeededRandomSource everyPassRandom(kSeed);
-    SeededRandomSource lastPassRandom(kSeed);
-    const wxImage everyPass =
-        renderPageToImage(parameters, everyPassRandom, TraceStroking::everyPass);
-    const wxImage lastPass =
-        renderPageToImage(parameters, lastPassRandom, TraceStroking::lastPassOnly);
-    EXPECT_EQ(everyPassRandom.drawCount(), lastPassRandom.drawCount());
+// A page state as the screen may show it: parameters and scroll position.
+struct ScreenState {
+    const char* name;
+    ParameterCorner corner;
+    wxPoint scroll;
+};
 
-    ASSERT_EQ(everyPass.GetWidth(), lastPass.GetWidth());
-    ASSERT_EQ(everyPass.GetHeight(), lastPass.GetHeight());
+void PrintTo(const ScreenState& state, std::ostream* out)
+{
+    *out << state.name;
+}
+
+class ScreenShortcut : public testing::TestWithParam<ScreenState> {};
+
+// The screen's drawing leaves out what the next pass covers; the plain
+// drawing does every call of every pass. Same draws, same pixels.
+TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
+{
+    const ScreenState& state = GetParam();
+    const ModelParameters parameters = state.corner.parameters();
+    SeededRandomSource plainRandom(kSeed);
+    SeededRandomSource shortcutRandom(kSeed);
+    const wxImage plain =
+        renderPageToImage(parameters, plainRandom, TraceStroking::everyPass, state.scroll);
+    const wxImage shortcut =
+        renderPageToImage(parameters, shortcutRandom, TraceStroking::lastPassOnly, state.scroll);
+    EXPECT_EQ(plainRandom.drawCount(), shortcutRandom.drawCount());
+
+    ASSERT_EQ(plain.GetWidth(), shortcut.GetWidth());
+    ASSERT_EQ(plain.GetHeight(), shortcut.GetHeight());
+    const std::size_t bytes = static_cast<std::size_t>(plain.GetWidth()) * plain.GetHeight() * 3;
     int differing = 0;
-    for (int y = 0; y < everyPass.GetHeight(); ++y) {
-        for (int x = 0; x < everyPass.GetWidth(); ++x) {
-            const Rgb a = pixel(everyPass, x, y);
-            const Rgb b = pixel(lastPass, x, y);
-            differing += a.red != b.red || a.green != b.green || a.blue != b.blue;
-        }
-    }
+    for (std::size_t i = 0; i < bytes; i += 3)
+        differing += std::memcmp(plain.GetData() + i, shortcut.GetData() + i, 3) != 0;
     EXPECT_EQ(differing, 0);
 
     // The trace is there at all: black pixels inside the frame.
     int tracePixels = 0;
-    for (int y = 141; y < 620; ++y) {
-        for (int x = 51; x < 850; ++x)
-            tracePixels += isBlack(pixel(lastPass, x, y));
+    for (int y = 141 - state.scroll.y; y < 620 - state.scroll.y; ++y) {
+        for (int x = 51 - state.scroll.x; x < 850 - state.scroll.x; ++x)
+            tracePixels += isBlack(pixel(shortcut, x, y));
     }
     EXPECT_GT(tracePixels, 1000);
 }
+
+constexpr int kDynamicPasses = 85;
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ScreenShortcut,
+    testing::Values(ScreenState{"start state, dynamic",
+                                ParameterCorner{false, false, false, 0, kDynamicPasses},
+                                wxPoint(0, 0)},
+                    ScreenState{"start state, one pass", ParameterCorner{false, false, false, 0, 1},
+                                wxPoint(0, 0)},
+                    ScreenState{"dynamic, scrolled",
+                                ParameterCorner{false, false, false, 0, kDynamicPasses},
+                                wxPoint(30, 110)},
+                    ScreenState{"all bounds low, auto scale, dynamic",
+                                boundCombination(0, 1, kDynamicPasses), wxPoint(0, 0)},
+                    ScreenState{"all bounds high, auto scale, dynamic, scrolled",
+                                boundCombination(7, 1, kDynamicPasses), wxPoint(10, 40)},
+                    ScreenState{"amplitude high, dynamic", boundCombination(1, 0, kDynamicPasses),
+                                wxPoint(0, 0)},
+                    ScreenState{"noise high, bandwidth high, auto scale, dynamic",
+                                boundCombination(6, 1, kDynamicPasses), wxPoint(0, 0)}));
 
 TEST(SpectrumPageBitmap, OnePixelLinesCoverOneRowOrColumn)
 {
