@@ -1,11 +1,14 @@
 #include "plot_frame.h"
 
 #include "dotted_line_pieces.h"
+#include "line_batch.h"
 #include "page_dc.h"
 #include "page_geometry.h"
 
 #include <wx/brush.h>
 #include <wx/dc.h>
+
+#include <vector>
 
 namespace {
 
@@ -21,35 +24,74 @@ constexpr int kLeftTickStartX = 47;
 constexpr int kRightTickEndX = 854;
 constexpr int kFrequencyTickBottomY = 626;
 
-// A dotted grid line, or only its dots that the next frame fill leaves
-// showing.
-void drawGridLine(wxDC& dc, const AxisLine& line, FrameInterior interior)
+AxisLine levelGridLine(const LevelGridLine& line)
 {
-    if (interior == FrameInterior::drawn) {
-        dc.DrawLine(line.fromX, line.fromY, line.toX, line.toY);
-        return;
-    }
-    for (const AxisLine& piece : dottedPiecesOutsideInterior(line))
-        dc.DrawLine(piece.fromX, piece.fromY, piece.toX, piece.toY);
+    return {kGridLeftX, line.y, kGridRightX, line.y};
 }
 
-void drawLevelGrid(wxDC& dc, const AxisLayout& axes, FrameInterior interior)
+AxisLine frequencyGridLine(const FrequencyTick& tick)
+{
+    return {tick.x, kFrequencyTickBottomY, tick.x, page::kPlotTopY};
+}
+
+void drawLevelLabels(wxDC& dc, const LevelGridLine& line)
+{
+    if (line.labelled) {
+        drawPageText(dc, line.rightLabel);
+        drawPageText(dc, line.leftLabel);
+    }
+}
+
+void drawLevelGrid(wxDC& dc, const AxisLayout& axes)
 {
     for (const LevelGridLine& line : axes.levelLines) {
-        drawGridLine(dc, {kGridLeftX, line.y, kGridRightX, line.y}, interior);
+        const AxisLine grid = levelGridLine(line);
+        dc.DrawLine(grid.fromX, grid.fromY, grid.toX, grid.toY);
         dc.DrawLine(kLeftTickStartX, line.y, page::kPlotLeftX, line.y);
         dc.DrawLine(page::kPlotRightX, line.y, kRightTickEndX, line.y);
-        if (line.labelled) {
-            drawPageText(dc, line.rightLabel);
-            drawPageText(dc, line.leftLabel);
-        }
+        drawLevelLabels(dc, line);
     }
 }
 
-void drawFrequencyTicks(wxDC& dc, const AxisLayout& axes, FrameInterior interior)
+void drawFrequencyTicks(wxDC& dc, const AxisLayout& axes)
 {
     for (const FrequencyTick& tick : axes.frequencyTicks) {
-        drawGridLine(dc, {tick.x, kFrequencyTickBottomY, tick.x, page::kPlotTopY}, interior);
+        const AxisLine grid = frequencyGridLine(tick);
+        dc.DrawLine(grid.fromX, grid.fromY, grid.toX, grid.toY);
+        if (tick.labelled)
+            drawPageText(dc, tick.label);
+    }
+}
+
+// Without the interior: only the grid dots the next frame fill leaves
+// showing. The level lines are 40 units apart, so the lines of one kind
+// touch no pixel in common and go out together; whatever shares pixels
+// (a grid line and its ticks, a line and its label) keeps its order.
+void drawLevelGridOutside(wxDC& dc, const AxisLayout& axes)
+{
+    std::vector<AxisLine> gridPieces;
+    std::vector<AxisLine> ticks;
+    for (const LevelGridLine& line : axes.levelLines) {
+        for (const AxisLine& piece : dottedPiecesOutsideInterior(levelGridLine(line)))
+            gridPieces.push_back(piece);
+        ticks.push_back({kLeftTickStartX, line.y, page::kPlotLeftX, line.y});
+        ticks.push_back({page::kPlotRightX, line.y, kRightTickEndX, line.y});
+    }
+    drawSeparateLines(dc, gridPieces);
+    drawSeparateLines(dc, ticks);
+    for (const LevelGridLine& line : axes.levelLines)
+        drawLevelLabels(dc, line);
+}
+
+void drawFrequencyTicksOutside(wxDC& dc, const AxisLayout& axes)
+{
+    std::vector<AxisLine> gridPieces;
+    for (const FrequencyTick& tick : axes.frequencyTicks) {
+        for (const AxisLine& piece : dottedPiecesOutsideInterior(frequencyGridLine(tick)))
+            gridPieces.push_back(piece);
+    }
+    drawSeparateLines(dc, gridPieces);
+    for (const FrequencyTick& tick : axes.frequencyTicks) {
         if (tick.labelled)
             drawPageText(dc, tick.label);
     }
@@ -67,9 +109,15 @@ void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior)
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
 
     selectPen(dc, *wxLIGHT_GREY, wxPENSTYLE_DOT);
-    drawLevelGrid(dc, axes, interior);
+    if (interior == FrameInterior::drawn)
+        drawLevelGrid(dc, axes);
+    else
+        drawLevelGridOutside(dc, axes);
     dc.DrawText("frekvenca[MHz]", kFrequencyTitleX, kFrequencyTitleY);
-    drawFrequencyTicks(dc, axes, interior);
+    if (interior == FrameInterior::drawn)
+        drawFrequencyTicks(dc, axes);
+    else
+        drawFrequencyTicksOutside(dc, axes);
 
     selectPen(dc, *wxBLACK, wxPENSTYLE_SOLID);
 }
