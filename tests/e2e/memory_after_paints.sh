@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # After 200 paints (Alt-R) and 20 copies (Ctrl-C) the program's resident
 # memory is within 10 % of its size after the first paint: no paint or copy
-# keeps memory it no longer needs.
+# keeps memory it no longer needs. Then in dynamic mode, where a copy draws
+# 85 passes into a picture of many megabytes: after each copy, both formats
+# pasted, the resident memory is within 25 % of its size before the first
+# dynamic copy, and the later copies leave it where the first one did.
 source "$(dirname "$0")/lib.sh"
 
 readonly COPY_ROUNDS=20
 readonly REPAINTS_PER_ROUND=10  # 200 paints in all
 readonly ALLOWED_GROWTH_PERCENT=10
+readonly DYNAMIC_COPIES=5
+readonly DYNAMIC_COPY_GROWTH_PERCENT=25
+readonly LATER_COPY_GROWTH_PERCENT=5
 # A point inside the plot frame, clear of grid lines and the trace; white
 # once the page has been painted.
 readonly FRAME_PROBE_X=150
@@ -54,5 +60,39 @@ limit_kb=$((first_kb * (100 + ALLOWED_GROWTH_PERCENT) / 100))
 echo "resident memory: $first_kb kB after the first paint and copy, $last_kb kB after" \
      "$((COPY_ROUNDS * REPAINTS_PER_ROUND)) paints and $COPY_ROUNDS copies (limit $limit_kb kB)"
 ((last_kb <= limit_kb)) || fail "resident memory grew from $first_kb kB to $last_kb kB"
+
+# Dynamic mode. The copy's picture stays on offer; every format is pasted,
+# as a paste into another program would ask for it.
+paste_every_format() {
+    local format
+    for format in image/svg+xml image/png; do
+        xclip -selection clipboard -t "$format" -o >"$work_dir/pasted" ||
+            fail "the clipboard gave no $format"
+        [[ -s $work_dir/pasted ]] || fail "the clipboard gave an empty $format"
+    done
+}
+
+press alt+d
+repaint_and_wait
+before_copies_kb=$(resident_kb)
+copy_limit_kb=$((before_copies_kb * (100 + DYNAMIC_COPY_GROWTH_PERCENT) / 100))
+after_first_copy_kb=""
+for ((copy = 1; copy <= DYNAMIC_COPIES; ++copy)); do
+    copy_page
+    paste_every_format
+    repaint_and_wait
+    copy_kb=$(resident_kb)
+    echo "dynamic mode: $before_copies_kb kB before the first copy, $copy_kb kB after copy $copy" \
+         "(limit $copy_limit_kb kB)"
+    ((copy_kb <= copy_limit_kb)) ||
+        fail "copy $copy in dynamic mode left $copy_kb kB resident, from $before_copies_kb kB"
+    if [[ -z $after_first_copy_kb ]]; then
+        after_first_copy_kb=$copy_kb
+    else
+        later_limit_kb=$((after_first_copy_kb * (100 + LATER_COPY_GROWTH_PERCENT) / 100))
+        ((copy_kb <= later_limit_kb)) ||
+            fail "copy $copy raised the resident memory from $after_first_copy_kb kB to $copy_kb kB"
+    fi
+done
 
 echo "PASS"
