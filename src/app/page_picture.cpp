@@ -2,10 +2,15 @@
 
 #include "my_canvas.h"
 #include "private_temp_dir.h"
+#include "recorded_random_source.h"
 #include "svg_extent.h"
-#include "svg_rasteriser.h"
+#include "svg_trace_tails.h"
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,9 +46,16 @@ std::optional<std::string> readWholeFile(const std::string& path)
     return contents.str();
 }
 
+struct SvgPicture {
+    std::string text;
+    PictureExtent extent;
+};
+
 // The page as an SVG picture sized to its drawing. wxSVGFileDC writes to a
-// file, so the picture passes through a private directory.
-std::optional<std::string> drawPageAsSvg(MyCanvas& canvas)
+// file, so the picture passes through a private directory. The traces'
+// polylines are mostly written apart (see SvgTraceTails): the same bytes in
+// a fraction of the time.
+std::optional<SvgPicture> drawPageAsSvg(MyCanvas& canvas, RandomSource& random)
 {
     const PrivateTempDir directory;
     if (!directory.ok())
@@ -51,31 +63,64 @@ std::optional<std::string> drawPageAsSvg(MyCanvas& canvas)
     const std::string path = directory.path() + "/page.svg";
 
     PictureExtent extent;
+    SvgTraceTails traceTails;
     {
         wxSVGFileDC dc(wxString::FromUTF8(path), kUnsizedPicturePixels, kUnsizedPicturePixels);
         if (!dc.IsOk())
             return std::nullopt;
         // Any bitmap goes inside the picture, never into files beside it.
         dc.SetBitmapHandler(new wxSVGBitmapEmbedHandler);
-        canvas.Draw(dc, TraceStroking::everyPass);
+        canvas.Draw(dc, TraceStroking::everyPass, random, wxPoint(0, 0), &traceTails);
         extent = drawnExtent(dc);
     }  // the DC writes the end of the picture and closes the file here
 
     std::optional<std::string> svg = readWholeFile(path);
-    if (!svg || !fitSvgToExtent(*svg, extent))
+    if (!svg || !traceTails.spliceInto(*svg) || !fitSvgToExtent(*svg, extent))
         return std::nullopt;
-    return svg;
+    return SvgPicture{std::move(*svg), extent};
+}
+
+// The same page drawn once more into a bitmap of the picture's extent, with
+// the draws the SVG drawing took: the same noise, in the screen's own
+// pixels, as PNG data.
+std::optional<std::string> drawPageAsPng(MyCanvas& canvas, RandomSource& random,
+                                         const PictureExtent& extent)
+{
+    if (extent.width <= 0 || extent.height <= 0)
+        return std::nullopt;
+    wxBitmap bitmap(extent.width, extent.height, 24);
+    if (!bitmap.IsOk())
+        return std::nullopt;
+    {
+        wxMemoryDC dc(bitmap);
+        if (!dc.IsOk())
+            return std::nullopt;
+        dc.SetBackground(*wxWHITE_BRUSH);
+        canvas.Draw(dc, TraceStroking::lastPassOnly, random, wxPoint(extent.left, extent.top));
+    }
+
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxImage image = bitmap.ConvertToImage();
+    wxMemoryOutputStream stream;
+    if (!image.IsOk() || !image.SaveFile(stream, wxBITMAP_TYPE_PNG))
+        return std::nullopt;
+    std::string png(stream.GetSize(), '\0');
+    stream.CopyTo(png.data(), png.size());
+    return png;
 }
 
 }  // namespace
 
 std::optional<PagePicture> drawPagePicture(MyCanvas& canvas)
 {
-    std::optional<std::string> svg = drawPageAsSvg(canvas);
+    RecordingRandomSource recording(canvas.randomSource());
+    std::optional<SvgPicture> svg = drawPageAsSvg(canvas, recording);
     if (!svg)
         return std::nullopt;
-    std::optional<std::string> png = rasteriseSvgToPng(*svg);
-    if (!png)
+    ReplayRandomSource replay(recording.values());
+    std::optional<std::string> png = drawPageAsPng(canvas, replay, svg->extent);
+    if (!png || replay.overrun() != 0)
         return std::nullopt;
-    return PagePicture{std::move(*svg), std::move(*png)};
+    return PagePicture{std::move(svg->text), std::move(*png)};
 }

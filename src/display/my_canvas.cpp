@@ -23,8 +23,16 @@ void MyCanvas::OnPaint(wxPaintEvent&)
 
 void MyCanvas::Draw(wxDC& dc, TraceStroking stroking)
 {
-    PrepareDC(dc);              // scroll position
+    Draw(dc, stroking, random_, wxPoint(0, 0));
+}
+
+void MyCanvas::Draw(wxDC& dc, TraceStroking stroking, RandomSource& random, wxPoint shift,
+                    SvgTraceTails* svgTraceTails)
+{
+    PrepareDC(dc);  // scroll position
+    if (shift != wxPoint(0, 0))
+        dc.SetDeviceOrigin(dc.GetDeviceOrigin().x - shift.x, dc.GetDeviceOrigin().y - shift.y);
     ownerFrame->PrepareDC(dc);  // the frame's fixed drawing settings
     settings_.clearForPage(dc);
-    drawSpectrumPage(dc, parameters_, random_, stroking);
+    drawSpectrumPage(dc, parameters_, random, stroking, svgTraceTails);
 }

@@ -17,6 +17,15 @@ public:
     // The one drawing entry, for the screen and for the clipboard picture.
     void Draw(wxDC& dc, TraceStroking stroking = TraceStroking::lastPassOnly);
 
+    // The same with the draws of `random`, for the clipboard picture:
+    // `shift` moves the drawing that many device pixels up and left, and
+    // `svgTraceTails` is handed to the page (see drawSpectrumPage).
+    void Draw(wxDC& dc, TraceStroking stroking, RandomSource& random, wxPoint shift,
+              SvgTraceTails* svgTraceTails = nullptr);
+
+    // Where the page's draws come from.
+    RandomSource& randomSource() { return random_; }
+
 private:
     void OnPaint(wxPaintEvent& event);
 

@@ -14,7 +14,7 @@
 #include <wx/dc.h>
 
 void drawSpectrumPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
-                      TraceStroking stroking)
+                      TraceStroking stroking, SvgTraceTails* svgTraceTails)
 {
     drawPageHeader(dc);
     const SpectrumStatistics statistics = computeStatistics(parameters, random);
@@ -32,7 +32,9 @@ void drawSpectrumPage(wxDC& dc, const ModelParameters& parameters, RandomSource&
         const bool drawInterior = stroking == TraceStroking::everyPass || lastPass;
         drawPlotFrame(dc, axes, drawInterior ? FrameInterior::drawn : FrameInterior::leftOut);
         trace.samplePass(random, markers);
-        if (drawInterior)
+        if (drawInterior && svgTraceTails != nullptr)
+            traceDrawing.drawWithTail(dc, trace, *svgTraceTails);
+        else if (drawInterior)
             traceDrawing.draw(dc, trace);
         drawMarkers(dc, markers);
     }

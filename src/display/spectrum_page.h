@@ -3,6 +3,7 @@
 #include "model_parameters.h"
 #include "random_source.h"
 
+class SvgTraceTails;
 class wxDC;
 
 // What a drawing does with what a later pass covers: the trace and the
@@ -19,6 +20,8 @@ enum class TraceStroking {
 };
 
 // The whole spectrum page: title, statistics, panel, the passes of frame,
-// trace and markers, then the level lines and peak texts.
+// trace and markers, then the level lines and peak texts. With
+// `svgTraceTails`, for the SVG picture, each trace polyline is drawn with
+// its first two vertices and the rest of its text is kept there.
 void drawSpectrumPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
-                      TraceStroking stroking);
+                      TraceStroking stroking, SvgTraceTails* svgTraceTails = nullptr);

@@ -1,8 +1,11 @@
 #include "trace_drawing.h"
 
 #include "page_geometry.h"
+#include "svg_trace_tails.h"
 
 #include <wx/dc.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +17,31 @@ constexpr int kPolylinePointCount = 1 + page::kLastTracePoint * page::kSamplesPe
 TraceDrawing::TraceDrawing() : polyline_(kPolylinePointCount) {}
 
 void TraceDrawing::draw(wxDC& dc, const TraceSampler& samples)
+{
+    drawFirstPointAndFillPolyline(dc, samples);
+    dc.DrawLines(kPolylinePointCount, polyline_.data());
+}
+
+void TraceDrawing::drawWithTail(wxDC& dc, const TraceSampler& samples, SvgTraceTails& tails)
+{
+    drawFirstPointAndFillPolyline(dc, samples);
+    constexpr int kDrawnVertices = 2;
+    dc.DrawLines(kDrawnVertices, polyline_.data());
+    tails.startPolyline();
+    int minX = polyline_[0].x, maxX = minX, minY = polyline_[0].y, maxY = minY;
+    for (int vertex = kDrawnVertices; vertex < kPolylinePointCount; ++vertex) {
+        const wxPoint& p = polyline_[vertex];
+        tails.addVertex(p.x, p.y);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    dc.CalcBoundingBox(minX, minY);
+    dc.CalcBoundingBox(maxX, maxY);
+}
+
+void TraceDrawing::drawFirstPointAndFillPolyline(wxDC& dc, const TraceSampler& samples)
 {
     const int firstX = page::xOffsetToX(samples.pointXOffset(0));
     const int* firstYOffsets = samples.pointYOffsets(0);
@@ -28,5 +56,4 @@ void TraceDrawing::draw(wxDC& dc, const TraceSampler& samples)
         for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample)
             *vertex++ = wxPoint(x, page::yOffsetToY(yOffsets[sample]));
     }
-    dc.DrawLines(kPolylinePointCount, polyline_.data());
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class SvgTraceTails;
 class wxDC;
 
 // Strokes the samples of the last pass with the current pen: point 0's
@@ -18,6 +19,13 @@ public:
 
     void draw(wxDC& dc, const TraceSampler& samples);
 
+    // The same for the SVG picture, the polyline drawn with its first two
+    // vertices and the rest kept in `tails`; the drawing's bounds take in
+    // every vertex.
+    void drawWithTail(wxDC& dc, const TraceSampler& samples, SvgTraceTails& tails);
+
 private:
+    void drawFirstPointAndFillPolyline(wxDC& dc, const TraceSampler& samples);
+
     std::vector<wxPoint> polyline_;
 };

@@ -13,12 +13,12 @@
 namespace {
 
 void drawLikeTheCanvas(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
-                       TraceStroking stroking)
+                       TraceStroking stroking, SvgTraceTails* svgTraceTails = nullptr)
 {
     const DrawingSettings settings;
     settings.prepare(dc);
     settings.clearForPage(dc);
-    drawSpectrumPage(dc, parameters, random, stroking);
+    drawSpectrumPage(dc, parameters, random, stroking, svgTraceTails);
 }
 
 }  // namespace
@@ -29,10 +29,10 @@ std::string processTempFile(const std::string& name)
 }
 
 void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,
-                     RandomSource& random, TraceStroking stroking)
+                     RandomSource& random, TraceStroking stroking, SvgTraceTails* svgTraceTails)
 {
     wxSVGFileDC dc(fileName, kPageWidthPixels, kPageHeightPixels);
-    drawLikeTheCanvas(dc, parameters, random, stroking);
+    drawLikeTheCanvas(dc, parameters, random, stroking, svgTraceTails);
 }
 
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random,

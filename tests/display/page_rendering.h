@@ -19,7 +19,8 @@ constexpr int kPageHeightPixels = 700;
 std::string processTempFile(const std::string& name);
 
 void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,
-                     RandomSource& random, TraceStroking stroking);
+                     RandomSource& random, TraceStroking stroking,
+                     SvgTraceTails* svgTraceTails = nullptr);
 
 // `scroll`: how far the view is scrolled, in pixels, as the canvas's
 // scrolled window shifts its device origin.
