@@ -2,16 +2,22 @@
 # Installs what is missing, builds, and runs every benchmark on a virtual
 # display: five repetitions of each, the table of their aggregates, then
 # each target as the ratio of medians to its reference from the same run.
-# Usage: scripts/bench.sh [--json FILE] [more Google Benchmark options]
+# Then the real program against the direct-form yardstick, side by side in
+# one run (bench/real_program.py): CPU time of a repaint in one and 85
+# passes, of a Copy in dynamic mode with each format asked for once, and
+# the copy's peak and remaining memory, each target as a ratio.
+# Usage: scripts/bench.sh [--runs R] [--json FILE] [more Google Benchmark options]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ORVANE_BUILD_DIR:-$root/build}
 
 json_copy=""
+real_program_runs=1
 benchmark_options=()
 while [[ $# -gt 0 ]]; do
     case $1 in
         --json) json_copy=${2:?"--json needs a file name"}; shift 2 ;;
+        --runs) real_program_runs=${2:?"--runs needs a count"}; shift 2 ;;
         *) benchmark_options+=("$1"); shift ;;
     esac
 done
@@ -31,3 +37,6 @@ if [[ -n $json_copy ]]; then
     echo "JSON written to $json_copy"
 fi
 jq -r -f "$root/bench/ratios.jq" "$json"
+
+echo
+python3 "$root/bench/real_program.py" "$build_dir/src/app/orvane" --runs "$real_program_runs"

@@ -14,6 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev librsvg2-dev)
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
+# python3: bench/real_program.py measures the real program.
 # file: CPack's DEB generator reads the program's libraries with it.
 # sway, wtype, wl-clipboard: a headless Wayland compositor, its keyboard and
 # clipboard; sway refuses to run as root, so the test makes a user (passwd:
@@ -24,7 +25,7 @@ headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils
                desktop-file-utils appstream dpkg-dev file
                sway wtype wl-clipboard passwd util-linux procps
-               git debootstrap)
+               git debootstrap python3)
 clang_format=clang-format-$(<"$root/tests/packaging/clang-format-version")
 
 optional=()

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""CPU time of the real program against the direct-form yardstick, side by side in one run.
+
+Usage: real_program.py ORVANE_EXECUTABLE [--repaints N] [--runs R]
+
+Builds yardstick/direct_form.cpp (the page's costly work in its most direct form) with wx-config,
+starts each program alone on its own Xvfb display and presses Alt-R: N times in the start state
+and twice in dynamic mode (Alt-D, 85 passes). After each key it waits until the process has used
+no CPU for 0.25 s and counts the CPU time of the whole process (all threads, user + system, from
+/proc). Then, still in dynamic mode, the program's Copy: Ctrl-C and one request for each picture
+format on the clipboard (xclip), with the peak resident memory during the copy and the resident
+memory after it. Prints every figure and each target as a ratio against the yardstick from the
+same run. Needs: g++, wx-config, Xvfb, xdotool, xclip.
+"""
+import argparse, os, shutil, subprocess, sys, tempfile, time
+
+here = os.path.dirname(os.path.realpath(__file__))
+TICK_MS = 1000.0 / os.sysconf("SC_CLK_TCK")
+TARGETS = ((1, "one-pass repaint", 0.30), (85, "85-pass repaint", 0.03),
+           ("copy", "85-pass Copy, each format asked for once", 0.25))
+
+
+def cpu_ticks(pid):
+    fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def status_kb(pid, field):
+    for line in open(f"/proc/{pid}/status"):
+        if line.startswith(field + ":"):
+            return int(line.split()[1])
+    return 0
+
+
+def wait_idle(pid, quiet=0.25):
+    last = cpu_ticks(pid)
+    for _ in range(2400):
+        time.sleep(quiet)
+        now = cpu_ticks(pid)
+        if now == last:
+            return
+        last = now
+
+
+def free_display():
+    for n in range(140, 400):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+            return f":{n}"
+    sys.exit("no free X display number")
+
+
+def measure(exe, title, repaints, copy=False):
+    display = free_display()
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, DISPLAY=display)
+    app = None
+    try:
+        time.sleep(1)
+        app = subprocess.Popen([exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        key = lambda k: subprocess.run(["xdotool", "key", k], env=env, check=True)
+        for _ in range(100):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}"],
+                                   env=env, capture_output=True, text=True).stdout.split()
+            if found:
+                subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], env=env)
+                break
+            time.sleep(0.1)
+        else:
+            sys.exit(f"{exe}: no window titled {title!r}")
+        result = {}
+        for passes, count in ((1, repaints), (85, 2)):
+            if passes == 85:
+                key("alt+d")
+            wait_idle(app.pid)
+            start = cpu_ticks(app.pid)
+            for _ in range(count):
+                key("alt+r")
+                wait_idle(app.pid)
+            result[passes] = (cpu_ticks(app.pid) - start) * TICK_MS / count
+        if copy:
+            result["before_kb"] = status_kb(app.pid, "VmRSS")
+            # Resets the peak resident size, so the peak read below is the copy's.
+            with open(f"/proc/{app.pid}/clear_refs", "w") as clear:
+                clear.write("5")
+            start = cpu_ticks(app.pid)
+            key("ctrl+c")
+            wait_idle(app.pid)
+            clip = lambda *a: subprocess.run(["xclip", "-selection", "clipboard", *a, "-o"], env=env,
+                                             capture_output=True, timeout=120).stdout
+            formats = [f for f in clip("-t", "TARGETS").decode(errors="replace").split() if "/" in f]
+            sizes = []
+            for f in formats:
+                sizes.append(len(clip("-t", f)))
+                wait_idle(app.pid)
+            result["copy"] = (cpu_ticks(app.pid) - start) * TICK_MS
+            result["formats"] = [f"{f} {n / 1e6:.2f} MB" for f, n in zip(formats, sizes)]
+            result["peak_kb"] = status_kb(app.pid, "VmHWM")
+            result["after_kb"] = status_kb(app.pid, "VmRSS")
+        return result
+    finally:
+        if app:
+            app.kill()
+            app.wait()
+        xvfb.kill()
+        xvfb.wait()
+
+
+def report(ours, theirs):
+    for passes in (1, 85):
+        print(f"  {passes:2d} pass{'es' if passes > 1 else '  '}: Orvane {ours[passes]:7.1f} ms CPU, "
+              f"direct form {theirs[passes]:7.1f} ms CPU, ratio {ours[passes] / theirs[passes]:.3f}")
+    print(f"  85-pass Copy ({', '.join(ours['formats'])}, each asked for once): "
+          f"Orvane {ours['copy']:7.1f} ms CPU, {ours['copy'] / theirs[85]:.3f} of the direct form's "
+          f"85-pass repaint")
+    growth = 100.0 * (ours["after_kb"] - ours["before_kb"]) / ours["before_kb"]
+    print(f"  memory: {ours['before_kb'] / 1024:.1f} MB resident before the copy, peak "
+          f"{ours['peak_kb'] / 1024:.1f} MB during it, {ours['after_kb'] / 1024:.1f} MB after "
+          f"({growth:+.1f} %, target within 25 %: {'met' if growth <= 25 else 'MISSED'})")
+    for key, title, limit in TARGETS:
+        ratio = ours[key] / theirs[85 if key == "copy" else key]
+        print(f"  target {title}: {ratio:.3f} (at most {limit:.2f})  "
+              f"{'met' if ratio <= limit else 'MISSED'}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("orvane")
+    parser.add_argument("--repaints", type=int, default=12)
+    parser.add_argument("--runs", type=int, default=1)
+    args = parser.parse_args()
+    build = tempfile.mkdtemp(prefix="direct-form.")
+    try:
+        yardstick = os.path.join(build, "direct-form")
+        flags = subprocess.run(["wx-config", "--cxxflags", "--libs"], capture_output=True, text=True,
+                               check=True).stdout.split()
+        subprocess.run(["g++", "-O2", "-o", yardstick, os.path.join(here, "yardstick", "direct_form.cpp"),
+                        *flags], check=True)
+        for run in range(1, args.runs + 1):
+            ours = measure(os.path.abspath(args.orvane), "Orvane - v", args.repaints, copy=True)
+            theirs = measure(yardstick, "Orvane reference", args.repaints)
+            print(f"Real program against the direct form, run {run} of {args.runs}:")
+            report(ours, theirs)
+    finally:
+        shutil.rmtree(build, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
