@@ -17,8 +17,8 @@ constexpr int kLevelLabelRaiseUnits = 6;
 
 void drawMarkerLabel(wxDC& dc, const wxString& label, const PeakMarker& marker)
 {
-    dc.DrawText(label, page::xOffsetToX(marker.xOffset) + kMarkerLabelShiftX,
-                page::yOffsetToY(marker.yOffset) - kMarkerLabelRaiseUnits);
+    drawTextAt(dc, label, page::xOffsetToX(marker.xOffset) + kMarkerLabelShiftX,
+               page::yOffsetToY(marker.yOffset) - kMarkerLabelRaiseUnits);
 }
 
 void drawTickMarker(wxDC& dc, const wxString& label, const PeakMarker& marker)

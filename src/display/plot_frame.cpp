@@ -102,7 +102,7 @@ void drawFrequencyTicksOutside(wxDC& dc, const AxisLayout& axes)
 void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior)
 {
     dc.SetPen(*wxBLACK_PEN);
-    dc.DrawText("P[dBm]", kLevelTitleX, kLevelTitleY);
+    drawTextAt(dc, "P[dBm]", kLevelTitleX, kLevelTitleY);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(page::kPlotLeftX, page::kPlotTopY, page::kPlotRectWidthUnits,
                      page::kPlotRectHeightUnits);
@@ -113,7 +113,7 @@ void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior)
         drawLevelGrid(dc, axes);
     else
         drawLevelGridOutside(dc, axes);
-    dc.DrawText("frekvenca[MHz]", kFrequencyTitleX, kFrequencyTitleY);
+    drawTextAt(dc, "frekvenca[MHz]", kFrequencyTitleX, kFrequencyTitleY);
     if (interior == FrameInterior::drawn)
         drawFrequencyTicks(dc, axes);
     else

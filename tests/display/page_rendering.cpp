@@ -21,6 +21,14 @@ void drawLikeTheCanvas(wxDC& dc, const ModelParameters& parameters, RandomSource
     drawSpectrumPage(dc, parameters, random, stroking, svgTraceTails);
 }
 
+// A bitmap context that shows the page no graphics context, so every line
+// and text goes through the plain wxDC call.
+class PlainCallsMemoryDC : public wxMemoryDC {
+public:
+    explicit PlainCallsMemoryDC(wxBitmap& bitmap) : wxMemoryDC(bitmap) {}
+    wxGraphicsContext* GetGraphicsContext() const override { return nullptr; }
+};
+
 }  // namespace
 
 std::string processTempFile(const std::string& name)
@@ -36,11 +44,15 @@ void renderPageToSvg(const std::string& fileName, const ModelParameters& paramet
 }
 
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random,
-                          TraceStroking stroking, wxPoint scroll)
+                          TraceStroking stroking, wxPoint scroll, DcCalls calls)
 {
     wxBitmap bitmap(kPageWidthPixels, kPageHeightPixels, 24);
     {
-        wxMemoryDC dc(bitmap);
+        PlainCallsMemoryDC plainDc(bitmap);
+        wxMemoryDC screenLikeDc;
+        wxDC& dc = calls == DcCalls::plain ? static_cast<wxDC&>(plainDc) : screenLikeDc;
+        if (calls != DcCalls::plain)
+            screenLikeDc.SelectObject(bitmap);
         dc.SetDeviceOrigin(-scroll.x, -scroll.y);
         drawLikeTheCanvas(dc, parameters, random, stroking);
     }

@@ -24,5 +24,10 @@ void renderPageToSvg(const std::string& fileName, const ModelParameters& paramet
 
 // `scroll`: how far the view is scrolled, in pixels, as the canvas's
 // scrolled window shifts its device origin.
+// How the drawing reaches the bitmap: as on the screen, or as plain wxDC
+// calls one by one, the page's shortcuts through the graphics context off.
+enum class DcCalls { asOnTheScreen, plain };
+
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random,
-                          TraceStroking stroking, wxPoint scroll = wxPoint(0, 0));
+                          TraceStroking stroking, wxPoint scroll = wxPoint(0, 0),
+                          DcCalls calls = DcCalls::asOnTheScreen);

@@ -59,16 +59,17 @@ void PrintTo(const ScreenState& state, std::ostream* out)
 
 class ScreenShortcut : public testing::TestWithParam<ScreenState> {};
 
-// The screen's drawing leaves out what the next pass covers; the plain
-// drawing does every call of every pass. Same draws, same pixels.
+// The screen's drawing leaves out what the next pass covers and takes
+// shortcuts through the graphics context; the plain drawing makes every
+// wxDC call of every pass. Same draws, same pixels.
 TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
 {
     const ScreenState& state = GetParam();
     const ModelParameters parameters = state.corner.parameters();
     SeededRandomSource plainRandom(kSeed);
     SeededRandomSource shortcutRandom(kSeed);
-    const wxImage plain =
-        renderPageToImage(parameters, plainRandom, TraceStroking::everyPass, state.scroll);
+    const wxImage plain = renderPageToImage(parameters, plainRandom, TraceStroking::everyPass,
+                                            state.scroll, DcCalls::plain);
     const wxImage shortcut =
         renderPageToImage(parameters, shortcutRandom, TraceStroking::lastPassOnly, state.scroll);
     EXPECT_EQ(plainRandom.drawCount(), shortcutRandom.drawCount());

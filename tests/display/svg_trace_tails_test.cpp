@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -32,10 +30,8 @@ class SvgTraceTailsPicture : public testing::TestWithParam<ParameterCorner> {};
 TEST_P(SvgTraceTailsPicture, HoldsTheBytesOfTheToolkitsDrawing)
 {
     const ModelParameters parameters = GetParam().parameters();
-    // Named by process, so that test runs side by side keep apart.
-    const std::string prefix = testing::TempDir() + "svg_trace_tails_" + std::to_string(getpid());
-    const std::string plainFile = prefix + "_plain.svg";
-    const std::string splicedFile = prefix + "_spliced.svg";
+    const std::string plainFile = processTempFile("svg_trace_tails_plain.svg");
+    const std::string splicedFile = processTempFile("svg_trace_tails_spliced.svg");
 
     CountingRandomSource plainRandom(kSeed);
     renderPageToSvg(plainFile, parameters, plainRandom, TraceStroking::everyPass);
