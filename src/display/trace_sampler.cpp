@@ -43,9 +43,10 @@ int traceSampleYOffset(double levelDbm, double scaleTopDbm, double scaleBottomDb
 TraceSampler::TraceSampler(const ModelParameters& parameters, const SpectrumStatistics& statistics)
     : points_(page::kTracePointCount),
       stepYOffsets_(page::kTracePointCount * kNoiseSteps, kUnknownYOffset),
-      draws_(page::kTraceDrawsPerPass), yOffsets_(page::kTraceDrawsPerPass),
-      noiseScaleWatts_(statistics.noiseScaleWatts), scaleTopDbm_(statistics.scaleTopDbm),
-      scaleBottomDbm_(statistics.scaleBottomDbm), halfBandRadians_(statistics.halfBandRadians)
+      stepLevelsDbm_(page::kTracePointCount * kNoiseSteps), draws_(page::kTraceDrawsPerPass),
+      yOffsets_(page::kTraceDrawsPerPass), noiseScaleWatts_(statistics.noiseScaleWatts),
+      scaleTopDbm_(statistics.scaleTopDbm), scaleBottomDbm_(statistics.scaleBottomDbm),
+      halfBandRadians_(statistics.halfBandRadians)
 {
     for (int point = 0; point < page::kTracePointCount; ++point) {
         const double angle = page::pointAngleRadians(point);
@@ -56,10 +57,12 @@ TraceSampler::TraceSampler(const ModelParameters& parameters, const SpectrumStat
 
 int TraceSampler::stepYOffset(int point, int step)
 {
-    std::int16_t& yOffset = stepYOffsets_[static_cast<std::size_t>(point) * kNoiseSteps + step];
+    const std::size_t index = static_cast<std::size_t>(point) * kNoiseSteps + step;
+    std::int16_t& yOffset = stepYOffsets_[index];
     if (yOffset == kUnknownYOffset) {
         const double levelDbm =
             traceSampleLevelDbm(step, points_[point].signalWatts, noiseScaleWatts_);
+        stepLevelsDbm_[index] = levelDbm;
         yOffset =
             static_cast<std::int16_t>(traceSampleYOffset(levelDbm, scaleTopDbm_, scaleBottomDbm_));
     }
@@ -77,9 +80,11 @@ void TraceSampler::samplePass(RandomSource& random, PeakMarkers& markers)
             step = noiseStep(*draw++);
             *yOffset++ = stepYOffset(point, step);
         }
-        // The markers compare levels, so the last sample's is worked out.
+        // The markers compare levels: the last sample's, kept when its
+        // height was worked out.
         const PointSignal& signal = points_[point];
-        const double lastLevelDbm = traceSampleLevelDbm(step, signal.signalWatts, noiseScaleWatts_);
+        const double lastLevelDbm =
+            stepLevelsDbm_[static_cast<std::size_t>(point) * kNoiseSteps + step];
         updateMarkers(markers, halfBandRadians_, signal.angleRadians, signal.xOffset, lastLevelDbm,
                       yOffset[-1]);
     }

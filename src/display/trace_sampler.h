@@ -54,6 +54,8 @@ private:
     std::vector<PointSignal> points_;
     // Point by point, 50 steps each; kUnknownYOffset until first drawn.
     std::vector<std::int16_t> stepYOffsets_;
+    // The level of each step, set with its height.
+    std::vector<double> stepLevelsDbm_;
     std::vector<int> draws_;
     std::vector<int> yOffsets_;
     double noiseScaleWatts_;
