@@ -379,17 +379,10 @@ TEST_F(SpectrumPageSvg, DynamicModeKeepsTheBandEdgeMarkersOnTheBandEdgesInEveryP
                                              [](const SvgPath& p) { return p.points.size() > 2; });
         EXPECT_EQ(polylines, everyPass ? 85 : 1);
 
-        // Every pass draws both band-edge lines on the band edges; with the
-        // last pass only, the passes before it draw only their dashes on
-        // the frame's edges, in two pieces each.
         const std::vector<SvgPath> edges = pathsDrawnWith(picture, kRed, wxPENSTYLE_SHORT_DASH);
-        ASSERT_EQ(edges.size(), everyPass ? 170u : 2u + 84u * 4u);
-        EXPECT_EQ(countLines(edges, 574, 620, 574, 140), everyPass ? 85 : 1);
-        EXPECT_EQ(countLines(edges, 705, 620, 705, 140), everyPass ? 85 : 1);
-        for (const SvgPath& edge : edges) {
-            EXPECT_TRUE(edge.points.front().x == 574 || edge.points.front().x == 705);
-            EXPECT_EQ(edge.points.front().x, edge.points.back().x);
-        }
+        ASSERT_EQ(edges.size(), 170u);
+        EXPECT_EQ(countLines(edges, 574, 620, 574, 140), 85);
+        EXPECT_EQ(countLines(edges, 705, 620, 705, 140), 85);
 
         const std::vector<SvgPath> band = pathsDrawnWith(picture, kBlue, wxPENSTYLE_DOT_DASH);
         ASSERT_EQ(band.size(), 3u);

@@ -2,6 +2,7 @@
 // bytes of the toolkit's own SVG drawing, in every kind of state.
 
 #include "page_rendering.h"
+#include "scripted_random_source.h"
 #include "parameter_corners.h"
 #include "svg_trace_tails.h"
 
@@ -33,9 +34,9 @@ TEST_P(SvgTraceTailsPicture, HoldsTheBytesOfTheToolkitsDrawing)
     const std::string plainFile = processTempFile("svg_trace_tails_plain.svg");
     const std::string splicedFile = processTempFile("svg_trace_tails_spliced.svg");
 
-    CountingRandomSource plainRandom(kSeed);
+    SeededRandomSource plainRandom(kSeed);
     renderPageToSvg(plainFile, parameters, plainRandom, TraceStroking::everyPass);
-    CountingRandomSource splicedRandom(kSeed);
+    SeededRandomSource splicedRandom(kSeed);
     SvgTraceTails tails;
     renderPageToSvg(splicedFile, parameters, splicedRandom, TraceStroking::everyPass, &tails);
     EXPECT_EQ(plainRandom.drawCount(), splicedRandom.drawCount());
