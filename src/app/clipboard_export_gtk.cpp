@@ -13,6 +13,8 @@
 #include <gdk/gdkx.h>
 #endif
 
+#include <malloc.h>
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -23,6 +25,7 @@ namespace {
 constexpr const char* kSvgMimeType = "image/svg+xml";
 constexpr const char* kPngMimeType = "image/png";
 constexpr int kBitsPerByte = 8;
+constexpr int kLargeBlockBytes = 256 * 1024;
 
 GtkClipboard* systemClipboard()
 {
@@ -66,9 +69,8 @@ bool offerOnClipboard(std::unique_ptr<LazyPicture> picture)
     return true;
 }
 
-}  // namespace
-
-void copyPageToClipboard(MyCanvas& canvas)
+// Draws the picture and offers it; what the drawing used is freed on return.
+void drawAndOffer(MyCanvas& canvas)
 {
     std::optional<PagePicture> drawn = drawPagePicture(canvas);
     if (!drawn)
@@ -80,6 +82,22 @@ void copyPageToClipboard(MyCanvas& canvas)
     formats.push_back(
         {kPngMimeType, [png = std::move(drawn->png)]() mutable { return std::move(png); }});
     offerOnClipboard(std::make_unique<LazyPicture>(std::move(formats)));
+}
+
+}  // namespace
+
+void copyPageToClipboard(MyCanvas& canvas)
+{
+    // A copy in dynamic mode passes pictures of many megabytes through the
+    // heap, and GTK copies them again for each paste. Blocks this large come
+    // straight from the system and go straight back when freed; left to
+    // itself the C library raises this threshold after the first such block
+    // and keeps the later ones in its heap.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    drawAndOffer(canvas);
+    // The drawing leaves many megabytes of freed heap behind; the C library
+    // keeps them unless told to give them back.
+    malloc_trim(0);
 }
 
 void keepClipboardAfterExit()

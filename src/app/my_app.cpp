@@ -8,8 +8,6 @@
 #include <wx/log.h>
 #include <wx/msgout.h>
 
-#include <malloc.h>
-
 namespace {
 
 constexpr int kWindowWidth = 980;
@@ -77,10 +75,6 @@ bool MyApp::OnCmdLineHelp(wxCmdLineParser& parser)
     return wxApp::OnCmdLineHelp(parser);
 }
 
-namespace {
-constexpr int kLargeBlockBytes = 256 * 1024;
-}  // namespace
-
 // Debug and trace messages are dropped (among them GTK's refusal of the
 // plain arrow keys as menu accelerators, which the frame handles itself).
 // A toolkit assertion is silent in a release build; test and sanitizer
@@ -89,12 +83,6 @@ constexpr int kLargeBlockBytes = 256 * 1024;
 // behind a modal box.
 int main(int argc, char** argv)
 {
-    // A copy in dynamic mode passes pictures of many megabytes through the
-    // heap, and GTK copies them again for each paste. Blocks this large
-    // come straight from the system and go straight back when freed; left
-    // to itself the C library raises this threshold after the first such
-    // block and keeps the later ones in the heap.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     wxSetAssertHandler(ORVANE_ABORT_ON_TOOLKIT_ASSERT ? abortOnToolkitAssert : nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
     const int status = wxEntry(argc, argv);

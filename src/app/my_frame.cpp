@@ -11,8 +11,6 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 
-#include <malloc.h>
-
 namespace {
 
 constexpr int kScrollPixelsPerUnit = 10;
@@ -119,9 +117,6 @@ void MyFrame::OnRedraw(wxCommandEvent&)
 void MyFrame::OnCopy(wxCommandEvent&)
 {
     copyPageToClipboard(*canvas);
-    // Drawing and converting the picture leave many megabytes of freed
-    // heap behind; the C library keeps them unless told to give them back.
-    malloc_trim(0);
 }
 
 void MyFrame::OnExit(wxCommandEvent&)

@@ -74,14 +74,14 @@ paste_every_format() {
 
 press alt+d
 repaint_and_wait
-before_copies_kb=$(resident_kb)
+before_copies_kb=$(resident_kilobytes)
 copy_limit_kb=$((before_copies_kb * (100 + DYNAMIC_COPY_GROWTH_PERCENT) / 100))
 after_first_copy_kb=""
 for ((copy = 1; copy <= DYNAMIC_COPIES; ++copy)); do
     copy_page
     paste_every_format
     repaint_and_wait
-    copy_kb=$(resident_kb)
+    copy_kb=$(resident_kilobytes)
     echo "dynamic mode: $before_copies_kb kB before the first copy, $copy_kb kB after copy $copy" \
          "(limit $copy_limit_kb kB)"
     ((copy_kb <= copy_limit_kb)) ||
