@@ -61,31 +61,41 @@ mirror=${ORVANE_FRESH_MIRROR:-$(debian_mirror || true)}
 cache=${ORVANE_FRESH_CACHE:-/var/cache/orvane-fresh}/$suite
 archives=$cache/archives
 mkdir -p "$archives/partial"
-# One run per release at a time: they share the cache.
+# One run per release at a time: they share the cache. Nothing started
+# from here keeps the lock (9>&-): a killed run's orphans must not hold it.
 exec 9>"$cache/lock"
 flock 9
 
-work=$(mktemp -d /var/tmp/orvane-fresh.XXXXXX)
-root=$work/root
-mounted=()
-
-# The processes still running inside the root (a display server, a session
-# bus) would keep its mounts busy.
-stop_root_processes() {
+# Ends the processes still running inside a root (a display server, a
+# compositor): they would keep its mounts busy.
+stop_processes_in() {
     local attempt process pids
     for attempt in 1 2 3 4 5; do
         pids=()
         for process in /proc/[0-9]*; do
-            [[ "$(readlink "$process/root" 2>/dev/null)" == "$root" ]] && pids+=("${process#/proc/}")
+            [[ "$(readlink "$process/root" 2>/dev/null)" == "$1"* ]] && pids+=("${process#/proc/}")
         done
         [[ ${#pids[@]} -eq 0 ]] && return 0
         kill -KILL "${pids[@]}" 2>/dev/null || true
         sleep 0.5
     done
 }
+
+# A run of this release that was killed (a CTest timeout) left its root
+# behind; its mounts were its own and ended with it.
+for stale in /var/tmp/orvane-fresh-"$suite".*; do
+    [[ -d "$stale" ]] || continue
+    stop_processes_in "$stale/root"
+    rm -rf "$stale"
+done
+
+work=$(mktemp -d /var/tmp/orvane-fresh-"$suite".XXXXXX)
+root=$work/root
+mounted=()
+
 clean_up() {
     local status=$? i
-    stop_root_processes
+    stop_processes_in "$root"
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount "${mounted[i]}" 2>/dev/null || umount --lazy "${mounted[i]}" ||
             echo "could not unmount ${mounted[i]}" >&2
@@ -114,7 +124,7 @@ mount_in_root() {  # mount_in_root TARGET MOUNT-ARGUMENTS...
 base=$cache/base.tar
 if [[ ! -s "$base" ]]; then
     step "bootstrapping $suite from $mirror"
-    if ! debootstrap --variant=minbase --include=git --cache-dir="$archives" \
+    if ! debootstrap 9>&- --variant=minbase --include=git --cache-dir="$archives" \
             "$suite" "$work/base" "$mirror" >"$work/debootstrap.log" 2>&1; then
         tail -n 40 "$work/debootstrap.log"
         echo "debootstrap failed" >&2
@@ -159,7 +169,7 @@ git -C "$root/srv/orvane" fetch --quiet "$source_dir" "$head"
 git -C "$root/srv/orvane" checkout --quiet --detach "$head"
 
 in_root() {
-    chroot "$root" /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash \
+    chroot "$root" 9>&- /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
         bash -c "cd /srv/orvane && $1"
 }
@@ -170,12 +180,8 @@ screenshot=$root/srv/orvane/build/orvane-screenshot.png
 cp "$screenshot" "fresh-$release-screenshot.png"
 bash "$here/check_screenshot.sh" "$screenshot"
 
-step "the test command's set-up"
-if grep -q -e '--setup' "$root/srv/orvane/scripts/test.sh"; then
-    in_root 'scripts/test.sh --setup'
-else
-    in_root 'scripts/install-deps.sh test && scripts/build.sh'
-fi
+step "scripts/test.sh --setup"
+in_root 'scripts/test.sh --setup'
 
 # The copy under X11 and Wayland, and the packaging checks.
 selected=(e2e.clipboard_picture wayland.clipboard_picture packaging.installed_tree
