@@ -1,5 +1,6 @@
 // One Copy command without the clipboard: the page drawn into an SVG
-// picture and rasterised to PNG, on the real main window's canvas.
+// picture and again, with the same draws, into a PNG, on the real main
+// window's canvas.
 
 #include "command_ids.h"
 #include "my_frame.h"

@@ -3,6 +3,8 @@
 # cross tools that are missing, builds the toolkit for Windows once (it is
 # cached outside the clone), then the program, its tests, the installer and
 # a portable zip, into build-windows/ (or $ORVANE_WINDOWS_BUILD_DIR).
+# The installer ships the program as a release: a toolkit assertion stays
+# silent in it, although the tests are built beside it.
 # Quiet unless something fails; the last line is the installer's path.
 set -euo pipefail
 source "$(dirname "$0")/windows/settings.sh"
@@ -17,7 +19,7 @@ if ! {
         -DCMAKE_TOOLCHAIN_FILE="$repo_root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=Release \
         -DwxWidgets_CONFIG_EXECUTABLE="$wx_config" \
-        -DORVANE_BUILD_BENCHMARKS=OFF "$@" &&
+        -DORVANE_BUILD_BENCHMARKS=OFF -DORVANE_TOOLKIT_ASSERTS=SILENT "$@" &&
         cmake --build "$windows_build_dir" --parallel "${ORVANE_JOBS:-2}" &&
         (cd "$windows_build_dir" && cpack -G "NSIS;ZIP")
 } >"$log" 2>&1; then

@@ -12,7 +12,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev librsvg2-dev)
+build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev)
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # python3: bench/real_program.py measures the real program.
 # file: CPack's DEB generator reads the program's libraries with it.

@@ -38,10 +38,10 @@ repaint_and_wait() {
 
 start_orvane
 wait_until page_is_painted || fail "the first paint never showed"
-# The first copy loads and sets up the SVG rasteriser's libraries (librsvg,
-# libxml2: about 6 MB of code and caches) once for the whole run; the
-# baseline is taken after it, so that what is measured is what paints and
-# copies keep, not what the process loads once.
+# The first copy sets up what any copy uses (the SVG and PNG writers, the
+# clipboard's buffers) once for the whole run; the baseline is taken after
+# it, so that what is measured is what paints and copies keep, not what the
+# process sets up once.
 copy_page
 repaint_and_wait
 first_kb=$(resident_kilobytes)

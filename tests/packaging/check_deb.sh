@@ -12,7 +12,7 @@ deb=$(ls "$work"/orvane_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libwxgtk3.2 libwxbase3.2 librsvg2 libstdc++6 libc6; do
+for library in libwxgtk3.2 libwxbase3.2 libstdc++6 libc6; do
     grep -q "$library" <<<"$depends" || { echo "Depends lacks $library"; exit 1; }
 done
 
