@@ -12,8 +12,9 @@
 # packages are kept in $ORVANE_FRESH_CACHE (default /var/cache/orvane-fresh),
 # so that a second run pays only for unpacking, installing and building. The
 # mirror is the one this machine's apt sources name. The root lives in a
-# scratch directory under /var/tmp and is removed at the end, whatever
-# happens; a copy of the screenshot stays in the current directory.
+# scratch directory under /var/tmp and is removed at the end, or, if the run
+# was killed, by the next run of its release; a copy of the screenshot stays
+# in the current directory.
 set -euo pipefail
 release=${1:?"usage: $0 debian12|debian13 SOURCE_DIR"}
 source_dir=$(cd "${2:?"usage: $0 debian12|debian13 SOURCE_DIR"}" && pwd)
