@@ -43,23 +43,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s $work_dir/stderr ]]; then
-        echo "--- orvane's stderr:" >&2
-        cat "$work_dir/stderr" >&2
-    fi
-    exit 1
-}
-
-# Runs "$@" every tenth of a second until it succeeds; false after the timeout.
-wait_until() {
-    local deadline=$((SECONDS + E2E_TIMEOUT_SECONDS))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+step_timeout_seconds=$E2E_TIMEOUT_SECONDS
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_steps.sh"
 
 # Where a click lands on the canvas: below the menu bar, inside the page.
 readonly CANVAS_CLICK_X=400

@@ -34,23 +34,8 @@ orvane_pid=""
 window=""
 installed=false
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s $work_dir/stderr ]]; then
-        echo "--- orvane's stderr:" >&2
-        cat "$work_dir/stderr" >&2
-    fi
-    exit 1
-}
-
-# Runs "$@" every tenth of a second until it succeeds; false after the timeout.
-wait_until() {
-    local deadline=$((SECONDS + TIMEOUT_SECONDS))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+step_timeout_seconds=$TIMEOUT_SECONDS
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_steps.sh"
 
 install_orvane() {
     wine "$INSTALLER" /S || fail "the installer ended with status $?"
