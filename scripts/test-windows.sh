@@ -16,4 +16,4 @@ source "$(dirname "$0")/windows/settings.sh"
 if [[ -n ${DISPLAY:-} ]]; then
     exec "$windows_scripts/run-tests.sh" "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$windows_scripts/run-tests.sh" "$@"
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$windows_scripts/run-tests.sh" "$@"

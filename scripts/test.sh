@@ -102,5 +102,8 @@ else
             "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|app|window|e2e|storm;"
             "Fresh-machine and Windows tests;$build_dir;fresh|windows;")
 fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+# -noreset: by default the X server resets when its last client leaves and
+# refuses connections meanwhile, which a test starting at that moment would
+# read as "no display".
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     "$root/scripts/test.sh" --run-passes "${passes[@]}"

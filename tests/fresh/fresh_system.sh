@@ -193,7 +193,7 @@ for name in "${selected[@]}"; do
 done
 pattern="^($(IFS='|'; echo "${selected[*]//./\\.}"))\$"
 step "tests: ${selected[*]}"
-in_root "cd build && xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' \
+in_root "cd build && xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp -noreset' \
     ctest --output-on-failure --timeout 600 -R '$pattern'"
 
 # Packages that the mirror no longer has are dropped from the cache.
