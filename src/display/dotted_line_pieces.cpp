@@ -66,3 +66,24 @@ std::vector<AxisLine> dottedPiecesOutsideInterior(const AxisLine& line)
     closeRun();
     return pieces;
 }
+
+DottedLineSplit splitOffWholePeriods(const AxisLine& line)
+{
+    const bool horizontal = line.fromY == line.toY;
+    const bool vertical = line.fromX == line.toX;
+    if (horizontal == vertical)
+        return {0, line};
+    const int from = horizontal ? line.fromX : line.fromY;
+    const int to = horizontal ? line.toX : line.toY;
+    const int length = std::abs(to - from);
+    const int step = to > from ? 1 : -1;
+    // The rest runs 1 to 4 units: its dot, and whatever the line's end makes of it.
+    const int periods = length < 1 ? 0 : (length - 1) / kDotPeriodUnits;
+    const int restFrom = from + step * periods * kDotPeriodUnits;
+    DottedLineSplit split{periods, line};
+    if (horizontal)
+        split.rest.fromX = restFrom;
+    else
+        split.rest.fromY = restFrom;
+    return split;
+}

@@ -19,3 +19,13 @@ struct AxisLine {
 // dots fall on the very pixels the whole line's dots do. A line that runs
 // along an edge or outside the frame comes back whole.
 std::vector<AxisLine> dottedPiecesOutsideInterior(const AxisLine& line);
+
+// A line as drawn with that pen: a run of whole periods (a dot and its
+// gap) from its start, and the rest from the first dot after them to the
+// line's end. The rest always holds the line's last dot, whole or cut, so
+// the run ends in a gap. A line along neither axis is all rest.
+struct DottedLineSplit {
+    int wholePeriods = 0;
+    AxisLine rest;
+};
+DottedLineSplit splitOffWholePeriods(const AxisLine& line);

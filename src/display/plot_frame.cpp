@@ -1,5 +1,6 @@
 #include "plot_frame.h"
 
+#include "dotted_line_drawer.h"
 #include "dotted_line_pieces.h"
 #include "line_batch.h"
 #include "page_dc.h"
@@ -42,7 +43,9 @@ void drawLevelLabels(wxDC& dc, const LevelGridLine& line)
     }
 }
 
-void drawLevelGrid(wxDC& dc, const AxisLayout& axes)
+// Each grid line, then its ticks and labels, one by one: the order a
+// recorded picture keeps.
+void drawLevelGridLineByLine(wxDC& dc, const AxisLayout& axes)
 {
     for (const LevelGridLine& line : axes.levelLines) {
         const AxisLine grid = levelGridLine(line);
@@ -53,7 +56,7 @@ void drawLevelGrid(wxDC& dc, const AxisLayout& axes)
     }
 }
 
-void drawFrequencyTicks(wxDC& dc, const AxisLayout& axes)
+void drawFrequencyTicksOneByOne(wxDC& dc, const AxisLayout& axes)
 {
     for (const FrequencyTick& tick : axes.frequencyTicks) {
         const AxisLine grid = frequencyGridLine(tick);
@@ -63,34 +66,44 @@ void drawFrequencyTicks(wxDC& dc, const AxisLayout& axes)
     }
 }
 
-// Without the interior: only the grid dots the next frame fill leaves
-// showing. The level lines are 40 units apart, so the lines of one kind
-// touch no pixel in common and go out together; whatever shares pixels
-// (a grid line and its ticks, a line and its label) keeps its order.
-void drawLevelGridOutside(wxDC& dc, const AxisLayout& axes)
+// The dotted lines (whole, or with the interior left out only the dots the
+// next frame fill leaves showing) through the grid drawer. The level lines
+// are 40 units apart, so the lines of one kind touch no pixel in common and
+// go out together; whatever shares pixels (a grid line and its ticks, a
+// line and its label) keeps its order.
+void addGridLine(std::vector<AxisLine>& lines, const AxisLine& line, FrameInterior interior)
 {
-    std::vector<AxisLine> gridPieces;
+    if (interior == FrameInterior::drawn) {
+        lines.push_back(line);
+        return;
+    }
+    for (const AxisLine& piece : dottedPiecesOutsideInterior(line))
+        lines.push_back(piece);
+}
+
+void drawLevelGridTogether(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
+                           DottedLineDrawer& gridDots)
+{
+    std::vector<AxisLine> gridLines;
     std::vector<AxisLine> ticks;
     for (const LevelGridLine& line : axes.levelLines) {
-        for (const AxisLine& piece : dottedPiecesOutsideInterior(levelGridLine(line)))
-            gridPieces.push_back(piece);
+        addGridLine(gridLines, levelGridLine(line), interior);
         ticks.push_back({kLeftTickStartX, line.y, page::kPlotLeftX, line.y});
         ticks.push_back({page::kPlotRightX, line.y, kRightTickEndX, line.y});
     }
-    drawSeparateLines(dc, gridPieces);
+    gridDots.draw(gridLines);
     drawSeparateLines(dc, ticks);
     for (const LevelGridLine& line : axes.levelLines)
         drawLevelLabels(dc, line);
 }
 
-void drawFrequencyTicksOutside(wxDC& dc, const AxisLayout& axes)
+void drawFrequencyTicksTogether(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
+                                DottedLineDrawer& gridDots)
 {
-    std::vector<AxisLine> gridPieces;
-    for (const FrequencyTick& tick : axes.frequencyTicks) {
-        for (const AxisLine& piece : dottedPiecesOutsideInterior(frequencyGridLine(tick)))
-            gridPieces.push_back(piece);
-    }
-    drawSeparateLines(dc, gridPieces);
+    std::vector<AxisLine> gridLines;
+    for (const FrequencyTick& tick : axes.frequencyTicks)
+        addGridLine(gridLines, frequencyGridLine(tick), interior);
+    gridDots.draw(gridLines);
     for (const FrequencyTick& tick : axes.frequencyTicks) {
         if (tick.labelled)
             drawPageText(dc, tick.label);
@@ -99,8 +112,12 @@ void drawFrequencyTicksOutside(wxDC& dc, const AxisLayout& axes)
 
 }  // namespace
 
-void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior)
+void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
+                   DottedLineDrawer& gridDots)
 {
+    // Without a graphics context (a recorded picture) every call goes out
+    // in the order of the plain drawing.
+    const bool oneByOne = dc.GetGraphicsContext() == nullptr && interior == FrameInterior::drawn;
     dc.SetPen(*wxBLACK_PEN);
     drawTextAt(dc, "P[dBm]", kLevelTitleX, kLevelTitleY);
     dc.SetBrush(*wxWHITE_BRUSH);
@@ -109,15 +126,15 @@ void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior)
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
 
     selectPen(dc, *wxLIGHT_GREY, wxPENSTYLE_DOT);
-    if (interior == FrameInterior::drawn)
-        drawLevelGrid(dc, axes);
+    if (oneByOne)
+        drawLevelGridLineByLine(dc, axes);
     else
-        drawLevelGridOutside(dc, axes);
+        drawLevelGridTogether(dc, axes, interior, gridDots);
     drawTextAt(dc, "frekvenca[MHz]", kFrequencyTitleX, kFrequencyTitleY);
-    if (interior == FrameInterior::drawn)
-        drawFrequencyTicks(dc, axes);
+    if (oneByOne)
+        drawFrequencyTicksOneByOne(dc, axes);
     else
-        drawFrequencyTicksOutside(dc, axes);
+        drawFrequencyTicksTogether(dc, axes, interior, gridDots);
 
     selectPen(dc, *wxBLACK, wxPENSTYLE_SOLID);
 }
