@@ -13,10 +13,10 @@ class wxDC;
 // each as if drawn on its own, where no two of them touch a pixel in
 // common. Every whole dot of such a line covers its pixels alike, so where
 // the device's graphics context can repeat a picture, one dot is stroked
-// per drawer and laid along the lines' runs of whole periods as a repeated
+// per drawer and laid along the lines' runs of whole dots as a repeated
 // picture, composited like a stroke of the pen: the same pixels for a
-// fraction of the work. The rest of each line (its last dot, whole or cut
-// by the line's end) is stroked. Elsewhere every line is drawn as it is.
+// fraction of the work. A dot that the line's end cuts or touches is
+// stroked. Elsewhere every line is drawn as it is.
 // One drawer serves one drawing: nothing outlives it.
 class DottedLineDrawer {
 public:

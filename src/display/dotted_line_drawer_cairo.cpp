@@ -37,14 +37,15 @@ int periodStartOffset(Heading heading)
     return heading == kRight || heading == kDown ? 0 : 1 - kPeriodUnits;
 }
 
-// A run of whole periods as a rectangle of pixels in logical units.
+// A run of whole dots as a rectangle of pixels in logical units, each dot
+// with the gap after it: the gap's pixels are left as they are.
 struct PixelRun {
     int x, y, width, height;
 };
 
-PixelRun runOf(const AxisLine& line, Heading heading, int periods)
+PixelRun runOf(const AxisLine& line, Heading heading, int dots)
 {
-    const int alongLength = periods * kPeriodUnits;
+    const int alongLength = dots * kPeriodUnits;
     if (isHorizontal(heading)) {
         const int left = heading == kRight ? line.fromX : line.fromX + 1 - alongLength;
         return {left, line.fromY, alongLength, 1};
@@ -148,15 +149,16 @@ void DottedLineDrawer::draw(const std::vector<AxisLine>& lines)
     std::vector<AxisLine> rests;
     rests.reserve(lines.size());
     for (const AxisLine& line : lines) {
-        const DottedLineSplit split = splitOffWholePeriods(line);
-        rests.push_back(split.rest);
-        if (split.wholePeriods == 0)
+        const DottedLineSplit split = splitOffWholeDots(line);
+        if (split.rest)
+            rests.push_back(*split.rest);
+        if (split.wholeDots == 0)
             continue;
         const Heading heading = headingOf(line);
         const int along = isHorizontal(heading) ? line.fromX : line.fromY;
         const int phase =
             ((along + periodStartOffset(heading)) % kPeriodUnits + kPeriodUnits) % kPeriodUnits;
-        runsByPicture[{heading, phase}].push_back(runOf(line, heading, split.wholePeriods));
+        runsByPicture[{heading, phase}].push_back(runOf(line, heading, split.wholeDots));
         dc_.CalcBoundingBox(line.fromX, line.fromY);
         dc_.CalcBoundingBox(line.toX, line.toY);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 // A straight line along one axis, from one end to the other as drawn.
@@ -20,12 +21,13 @@ struct AxisLine {
 // along an edge or outside the frame comes back whole.
 std::vector<AxisLine> dottedPiecesOutsideInterior(const AxisLine& line);
 
-// A line as drawn with that pen: a run of whole periods (a dot and its
-// gap) from its start, and the rest from the first dot after them to the
-// line's end. The rest always holds the line's last dot, whole or cut, so
-// the run ends in a gap. A line along neither axis is all rest.
+// A line as drawn with that pen: a run of whole dots (each a dot and its
+// gap) from its start, each ending at least a unit before the line does,
+// and the rest of the line, if any, from the first dot after them: a dot
+// that the line's end cuts, or that ends where the line ends. A line along
+// neither axis is all rest.
 struct DottedLineSplit {
-    int wholePeriods = 0;
-    AxisLine rest;
+    int wholeDots = 0;
+    std::optional<AxisLine> rest;
 };
-DottedLineSplit splitOffWholePeriods(const AxisLine& line);
+DottedLineSplit splitOffWholeDots(const AxisLine& line);

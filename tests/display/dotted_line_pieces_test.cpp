@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -15,8 +16,8 @@ namespace {
 struct SplitCase {
     const char* name;
     AxisLine line;
-    int wholePeriods;
-    AxisLine rest;
+    int wholeDots;
+    std::optional<AxisLine> rest;
 };
 
 void PrintTo(const SplitCase& c, std::ostream* out)
@@ -41,30 +42,34 @@ std::string caseName(const testing::TestParamInfo<SplitCase>& param)
 
 class DottedLineSplitting : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(DottedLineSplitting, RestStartsOnTheLastDotAndEndsWithTheLine)
+TEST_P(DottedLineSplitting, RestStartsOnTheFirstDotNotWholeAndEndsWithTheLine)
 {
     const SplitCase& c = GetParam();
-    const DottedLineSplit split = splitOffWholePeriods(c.line);
-    EXPECT_EQ(split.wholePeriods, c.wholePeriods);
-    EXPECT_TRUE(split.rest == c.rest) << split.rest.fromX << "," << split.rest.fromY << " to "
-                                      << split.rest.toX << "," << split.rest.toY;
+    const DottedLineSplit split = splitOffWholeDots(c.line);
+    EXPECT_EQ(split.wholeDots, c.wholeDots);
+    ASSERT_EQ(split.rest.has_value(), c.rest.has_value());
+    if (c.rest) {
+        EXPECT_TRUE(*split.rest == *c.rest) << split.rest->fromX << "," << split.rest->fromY
+                                            << " to " << split.rest->toX << "," << split.rest->toY;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DottedLineSplitting,
     testing::Values(
-        // The level grid: 811 units, 202 whole periods, a whole dot and two units of gap left.
-        SplitCase{"level grid line", {45, 300, 856, 300}, 202, {853, 300, 856, 300}},
-        // The frequency grid runs upward: 486 units.
-        SplitCase{"frequency grid line", {65, 626, 65, 140}, 121, {65, 142, 65, 140}},
-        // A length that ends on a period's end keeps that period's dot in the rest.
-        SplitCase{"ends where a dot would start", {0, 5, 8, 5}, 1, {4, 5, 8, 5}},
-        SplitCase{"ends one unit into a dot", {0, 5, 9, 5}, 2, {8, 5, 9, 5}},
-        SplitCase{"leftward", {20, 7, 10, 7}, 2, {12, 7, 10, 7}},
-        SplitCase{"downward", {3, 10, 3, 15}, 1, {3, 14, 3, 15}},
-        SplitCase{"one dot only", {0, 0, 3, 0}, 0, {0, 0, 3, 0}},
-        SplitCase{"a point", {4, 4, 4, 4}, 0, {4, 4, 4, 4}},
-        SplitCase{"slanted", {0, 0, 40, 20}, 0, {0, 0, 40, 20}}),
+        // The level grid: 811 units end two units past the last dot.
+        SplitCase{"level grid line", {45, 300, 856, 300}, 203, std::nullopt},
+        // The frequency grid runs upward: 486 units, one unit past the last dot.
+        SplitCase{"frequency grid line", {65, 626, 65, 140}, 122, std::nullopt},
+        // A piece of a line ends three units past its last dot.
+        SplitCase{"piece", {45, 300, 52, 300}, 2, std::nullopt},
+        SplitCase{"ends where a dot ends", {0, 5, 9, 5}, 2, AxisLine{8, 5, 9, 5}},
+        SplitCase{"ends where a dot would start", {0, 5, 8, 5}, 1, AxisLine{4, 5, 8, 5}},
+        SplitCase{"leftward, a dot ends on the end", {21, 7, 12, 7}, 2, AxisLine{13, 7, 12, 7}},
+        SplitCase{"downward", {3, 10, 3, 16}, 2, std::nullopt},
+        SplitCase{"one unit", {0, 0, 1, 0}, 0, AxisLine{0, 0, 1, 0}},
+        SplitCase{"a point", {4, 4, 4, 4}, 0, AxisLine{4, 4, 4, 4}},
+        SplitCase{"slanted", {0, 0, 40, 20}, 0, AxisLine{0, 0, 40, 20}}),
     caseName);
 
 }  // namespace
