@@ -16,15 +16,7 @@ namespace {
 std::array<int, kNoiseLevelCount> countNoiseLevels(RandomSource& random)
 {
     std::array<int, kNoiseLevelCount> counts{};
-    std::array<int, 4096> block;
-    int remaining = kNoiseSampleCount;
-    while (remaining > 0) {
-        const int blockSize = std::min(remaining, static_cast<int>(block.size()));
-        random.fill(block.data(), blockSize);
-        for (int i = 0; i < blockSize; ++i)
-            ++counts[static_cast<unsigned>(block[i]) % kNoiseLevelCount];
-        remaining -= blockSize;
-    }
+    random.countRemainders(kNoiseSampleCount, kNoiseLevelCount, counts.data());
     return counts;
 }
 

@@ -18,6 +18,21 @@ public:
         for (int i = 0; i < count; ++i)
             values[i] = next();
     }
+
+    // Takes the next `count` values and adds one to counts[value % modulus]
+    // for each; counts must hold `modulus` entries.
+    virtual void countRemainders(int count, unsigned modulus, int* counts)
+    {
+        constexpr int kBlockLength = 4096;
+        int block[kBlockLength];
+        while (count > 0) {
+            const int length = count < kBlockLength ? count : kBlockLength;
+            fill(block, length);
+            for (int i = 0; i < length; ++i)
+                ++counts[static_cast<unsigned>(block[i]) % modulus];
+            count -= length;
+        }
+    }
 };
 
 class CLibraryRandomSource final : public RandomSource {
@@ -28,5 +43,13 @@ public:
     {
         for (int i = 0; i < count; ++i)
             values[i] = std::rand();
+    }
+
+    // Counting as each value comes costs next to nothing: rand() takes a
+    // lock, and the counting runs while it waits.
+    void countRemainders(int count, unsigned modulus, int* counts) override
+    {
+        for (int i = 0; i < count; ++i)
+            ++counts[static_cast<unsigned>(std::rand()) % modulus];
     }
 };
