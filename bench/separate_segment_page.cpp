@@ -1,7 +1,7 @@
 #include "separate_segment_page.h"
 
 #include "axis_layout.h"
-#include "dotted_line_drawer.h"
+#include "dashed_line_drawer.h"
 #include "marker_drawing.h"
 #include "page_geometry.h"
 #include "page_header.h"
@@ -49,14 +49,14 @@ void drawSeparateSegmentPage(wxDC& dc, const ModelParameters& parameters, Random
     resetMarkers(markers, statistics.scaleBottomDbm);
     const AxisLayout axes = layOutAxes(statistics.scaleTopDbm, statistics.scaleBottomDbm);
     TraceSampler trace(parameters, statistics);
-    DottedLineDrawer gridDots(dc);
+    DashedLineDrawer dashes(dc);
     for (int pass = 0; pass < parameters.passCount; ++pass) {
-        drawPlotFrame(dc, axes, FrameInterior::drawn, gridDots);
+        drawPlotFrame(dc, axes, FrameInterior::drawn, dashes);
         trace.samplePass(random, markers);
         drawTraceAsSeparateSegments(dc, trace);
-        drawMarkers(dc, markers);
+        drawMarkers(dc, markers, dashes);
     }
 
-    drawLevelLines(dc, markers, statistics);
+    drawLevelLines(dc, markers, statistics, dashes);
     drawPeakTexts(dc, markers, statistics);
 }

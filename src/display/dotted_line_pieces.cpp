@@ -66,33 +66,3 @@ std::vector<AxisLine> dottedPiecesOutsideInterior(const AxisLine& line)
     closeRun();
     return pieces;
 }
-
-DottedLineSplit splitOffWholeDots(const AxisLine& line)
-{
-    const bool horizontal = line.fromY == line.toY;
-    const bool vertical = line.fromX == line.toX;
-    if (horizontal == vertical)
-        return {0, line};
-    const int from = horizontal ? line.fromX : line.fromY;
-    const int to = horizontal ? line.toX : line.toY;
-    const int length = std::abs(to - from);
-    const int step = to > from ? 1 : -1;
-
-    // Dot k runs from 4k to 4k + 1; it is whole with a unit to spare up to
-    // 4k + 2 <= length.
-    int wholeDots = length < 2 ? 0 : (length - 2) / kDotPeriodUnits + 1;
-    if (wholeDots * kDotPeriodUnits > length)
-        return {wholeDots, std::nullopt};
-    // A dot starts within the line's last unit: the rest carries it, and a
-    // dot that would start right on the line's end comes with the whole dot
-    // before it, as the line's end leaves it.
-    if (wholeDots * kDotPeriodUnits == length)
-        wholeDots = wholeDots > 0 ? wholeDots - 1 : 0;
-    AxisLine rest = line;
-    const int restFrom = from + step * wholeDots * kDotPeriodUnits;
-    if (horizontal)
-        rest.fromX = restFrom;
-    else
-        rest.fromY = restFrom;
-    return {wholeDots, rest};
-}

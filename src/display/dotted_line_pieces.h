@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 // A straight line along one axis, from one end to the other as drawn.
@@ -20,14 +19,3 @@ struct AxisLine {
 // dots fall on the very pixels the whole line's dots do. A line that runs
 // along an edge or outside the frame comes back whole.
 std::vector<AxisLine> dottedPiecesOutsideInterior(const AxisLine& line);
-
-// A line as drawn with that pen: a run of whole dots (each a dot and its
-// gap) from its start, each ending at least a unit before the line does,
-// and the rest of the line, if any, from the first dot after them: a dot
-// that the line's end cuts, or that ends where the line ends. A line along
-// neither axis is all rest.
-struct DottedLineSplit {
-    int wholeDots = 0;
-    std::optional<AxisLine> rest;
-};
-DottedLineSplit splitOffWholeDots(const AxisLine& line);

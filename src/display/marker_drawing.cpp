@@ -1,5 +1,6 @@
 #include "marker_drawing.h"
 
+#include "dashed_line_drawer.h"
 #include "page_dc.h"
 #include "page_geometry.h"
 
@@ -29,10 +30,11 @@ void drawTickMarker(wxDC& dc, const wxString& label, const PeakMarker& marker)
     drawMarkerLabel(dc, label, marker);
 }
 
-void drawEdgeMarker(wxDC& dc, const wxString& label, const PeakMarker& marker)
+void drawEdgeMarker(wxDC& dc, const wxString& label, const PeakMarker& marker,
+                    DashedLineDrawer& dashes)
 {
     const int x = page::xOffsetToX(marker.xOffset);
-    dc.DrawLine(x, page::kPlotBottomY, x, page::kPlotTopY);
+    dashes.draw({{x, page::kPlotBottomY, x, page::kPlotTopY}});
     drawMarkerLabel(dc, label, marker);
 }
 
@@ -43,7 +45,7 @@ int levelLineY(double levelDbm, const SpectrumStatistics& statistics)
 
 }  // namespace
 
-void drawMarkers(wxDC& dc, const PeakMarkers& markers)
+void drawMarkers(wxDC& dc, const PeakMarkers& markers, DashedLineDrawer& dashes)
 {
     selectPen(dc, *wxRED, wxPENSTYLE_SOLID);
     dc.SetTextForeground(*wxRED);
@@ -51,14 +53,15 @@ void drawMarkers(wxDC& dc, const PeakMarkers& markers)
     drawTickMarker(dc, "4", markers.leftSideLobe);
 
     selectPen(dc, *wxRED, wxPENSTYLE_SHORT_DASH);
-    drawEdgeMarker(dc, "2", markers.lowerBandEdge);
-    drawEdgeMarker(dc, "3", markers.upperBandEdge);
+    drawEdgeMarker(dc, "2", markers.lowerBandEdge, dashes);
+    drawEdgeMarker(dc, "3", markers.upperBandEdge, dashes);
 
     selectPen(dc, *wxBLACK, wxPENSTYLE_SOLID);
     dc.SetTextForeground(*wxBLACK);
 }
 
-void drawLevelLines(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics)
+void drawLevelLines(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics,
+                    DashedLineDrawer& dashes)
 {
     const int lowerEdgeX = page::xOffsetToX(markers.lowerBandEdge.xOffset);
     const int upperEdgeX = page::xOffsetToX(markers.upperBandEdge.xOffset);
@@ -66,21 +69,21 @@ void drawLevelLines(wxDC& dc, const PeakMarkers& markers, const SpectrumStatisti
     selectPen(dc, *wxBLUE, wxPENSTYLE_SHORT_DASH);
     dc.SetTextForeground(*wxBLUE);
     const int signalY = levelLineY(statistics.signalPowerDbm, statistics);
-    dc.DrawLine(page::kPlotLeftX, signalY, page::kPlotRightX, signalY);
+    dashes.draw({{page::kPlotLeftX, signalY, page::kPlotRightX, signalY}});
     dc.DrawText("Pe", kLevelLabelX, signalY - kSignalLabelRaiseUnits);
 
     selectPen(dc, *wxBLUE, wxPENSTYLE_DOT_DASH);
     const int inBandY = levelLineY(statistics.inBandPowerDbm, statistics);
-    dc.DrawLine(lowerEdgeX, inBandY, upperEdgeX, inBandY);
+    dashes.draw({{lowerEdgeX, inBandY, upperEdgeX, inBandY}});
     dc.DrawText("Pe(B)", kLevelLabelX, inBandY - kLevelLabelRaiseUnits);
 
     const int outOfBandY = levelLineY(statistics.outOfBandPowerDbm, statistics);
-    dc.DrawLine(page::kPlotLeftX, outOfBandY, lowerEdgeX, outOfBandY);
-    dc.DrawLine(upperEdgeX, outOfBandY, page::kPlotRightX, outOfBandY);
+    dashes.draw({{page::kPlotLeftX, outOfBandY, lowerEdgeX, outOfBandY}});
+    dashes.draw({{upperEdgeX, outOfBandY, page::kPlotRightX, outOfBandY}});
     dc.DrawText("Post", kLevelLabelX, outOfBandY - kLevelLabelRaiseUnits);
 
     selectPen(dc, *wxBLUE, wxPENSTYLE_DOT);
     const int noiseY = levelLineY(statistics.noiseInBandDbm, statistics);
-    dc.DrawLine(lowerEdgeX, noiseY, upperEdgeX, noiseY);
+    dashes.draw({{lowerEdgeX, noiseY, upperEdgeX, noiseY}});
     dc.DrawText("Ne(B)", kLevelLabelX, noiseY - kLevelLabelRaiseUnits);
 }

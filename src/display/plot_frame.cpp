@@ -1,6 +1,6 @@
 #include "plot_frame.h"
 
-#include "dotted_line_drawer.h"
+#include "dashed_line_drawer.h"
 #include "dotted_line_pieces.h"
 #include "line_batch.h"
 #include "page_dc.h"
@@ -82,7 +82,7 @@ void addGridLine(std::vector<AxisLine>& lines, const AxisLine& line, FrameInteri
 }
 
 void drawLevelGridTogether(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
-                           DottedLineDrawer& gridDots)
+                           DashedLineDrawer& dashes)
 {
     std::vector<AxisLine> gridLines;
     std::vector<AxisLine> ticks;
@@ -91,19 +91,19 @@ void drawLevelGridTogether(wxDC& dc, const AxisLayout& axes, FrameInterior inter
         ticks.push_back({kLeftTickStartX, line.y, page::kPlotLeftX, line.y});
         ticks.push_back({page::kPlotRightX, line.y, kRightTickEndX, line.y});
     }
-    gridDots.draw(gridLines);
+    dashes.draw(gridLines);
     drawSeparateLines(dc, ticks);
     for (const LevelGridLine& line : axes.levelLines)
         drawLevelLabels(dc, line);
 }
 
 void drawFrequencyTicksTogether(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
-                                DottedLineDrawer& gridDots)
+                                DashedLineDrawer& dashes)
 {
     std::vector<AxisLine> gridLines;
     for (const FrequencyTick& tick : axes.frequencyTicks)
         addGridLine(gridLines, frequencyGridLine(tick), interior);
-    gridDots.draw(gridLines);
+    dashes.draw(gridLines);
     for (const FrequencyTick& tick : axes.frequencyTicks) {
         if (tick.labelled)
             drawPageText(dc, tick.label);
@@ -113,7 +113,7 @@ void drawFrequencyTicksTogether(wxDC& dc, const AxisLayout& axes, FrameInterior 
 }  // namespace
 
 void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
-                   DottedLineDrawer& gridDots)
+                   DashedLineDrawer& dashes)
 {
     // Without a graphics context (a recorded picture) every call goes out
     // in the order of the plain drawing.
@@ -129,12 +129,12 @@ void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
     if (oneByOne)
         drawLevelGridLineByLine(dc, axes);
     else
-        drawLevelGridTogether(dc, axes, interior, gridDots);
+        drawLevelGridTogether(dc, axes, interior, dashes);
     drawTextAt(dc, "frekvenca[MHz]", kFrequencyTitleX, kFrequencyTitleY);
     if (oneByOne)
         drawFrequencyTicksOneByOne(dc, axes);
     else
-        drawFrequencyTicksTogether(dc, axes, interior, gridDots);
+        drawFrequencyTicksTogether(dc, axes, interior, dashes);
 
     selectPen(dc, *wxBLACK, wxPENSTYLE_SOLID);
 }

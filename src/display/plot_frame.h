@@ -2,7 +2,7 @@
 
 #include "axis_layout.h"
 
-class DottedLineDrawer;
+class DashedLineDrawer;
 class wxDC;
 
 // Whether a pass draws the grid inside the frame's interior. The next
@@ -18,6 +18,6 @@ enum class FrameInterior {
 // With the interior left out, only the grid dots that touch the frame's
 // edges or lie outside it are drawn, each on the pixels the whole grid
 // gives it.
-// The dotted grid goes through `gridDots`, one drawer for the whole drawing.
+// The dotted grid goes through `dashes`, one drawer for the whole drawing.
 void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
-                   DottedLineDrawer& gridDots);
+                   DashedLineDrawer& dashes);

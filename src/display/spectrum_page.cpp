@@ -1,7 +1,7 @@
 #include "spectrum_page.h"
 
 #include "axis_layout.h"
-#include "dotted_line_drawer.h"
+#include "dashed_line_drawer.h"
 #include "marker_drawing.h"
 #include "page_header.h"
 #include "peak_markers.h"
@@ -26,22 +26,22 @@ void drawSpectrumPage(wxDC& dc, const ModelParameters& parameters, RandomSource&
     const AxisLayout axes = layOutAxes(statistics.scaleTopDbm, statistics.scaleBottomDbm);
     TraceSampler trace(parameters, statistics);
     TraceDrawing traceDrawing;
-    DottedLineDrawer gridDots(dc);
+    DashedLineDrawer dashes(dc);
     for (int pass = 0; pass < parameters.passCount; ++pass) {
         // The next pass's frame fill covers what this one draws inside the
         // frame; on the screen only the last pass needs it.
         const bool lastPass = pass + 1 == parameters.passCount;
         const bool drawInterior = stroking == TraceStroking::everyPass || lastPass;
         drawPlotFrame(dc, axes, drawInterior ? FrameInterior::drawn : FrameInterior::leftOut,
-                      gridDots);
+                      dashes);
         trace.samplePass(random, markers);
         if (drawInterior && svgTraceTails != nullptr)
             traceDrawing.drawWithTail(dc, trace, *svgTraceTails);
         else if (drawInterior)
             traceDrawing.draw(dc, trace);
-        drawMarkers(dc, markers);
+        drawMarkers(dc, markers, dashes);
     }
 
-    drawLevelLines(dc, markers, statistics);
+    drawLevelLines(dc, markers, statistics, dashes);
     drawPeakTexts(dc, markers, statistics);
 }

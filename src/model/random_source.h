@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 
 // Where the noise comes from. The program uses the C library's rand(),
@@ -46,10 +47,24 @@ public:
     }
 
     // Counting as each value comes costs next to nothing: rand() takes a
-    // lock, and the counting runs while it waits.
+    // lock, and the counting runs while it waits. The lock also waits for
+    // the count's store, so the remainder is taken by multiplying (exact for
+    // every 32-bit value and modulus) rather than by a slow division.
     void countRemainders(int count, unsigned modulus, int* counts) override
     {
-        for (int i = 0; i < count; ++i)
-            ++counts[static_cast<unsigned>(std::rand()) % modulus];
+        const std::uint64_t inverse = UINT64_MAX / modulus + 1;
+        for (int i = 0; i < count; ++i) {
+            const std::uint64_t fraction = inverse * static_cast<std::uint32_t>(std::rand());
+            ++counts[highWordOfProduct(fraction, modulus)];
+        }
+    }
+
+private:
+    // (a * b) >> 64, from 32-bit halves.
+    static std::uint32_t highWordOfProduct(std::uint64_t a, std::uint32_t b)
+    {
+        const std::uint64_t high = (a >> 32) * b;
+        const std::uint64_t low = (a & 0xffffffffu) * b;
+        return static_cast<std::uint32_t>((high + (low >> 32)) >> 32);
     }
 };
