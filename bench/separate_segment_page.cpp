@@ -1,10 +1,10 @@
 #include "separate_segment_page.h"
 
 #include "axis_layout.h"
-#include "dashed_line_drawer.h"
 #include "marker_drawing.h"
 #include "page_geometry.h"
 #include "page_header.h"
+#include "page_painter.h"
 #include "peak_markers.h"
 #include "peak_text_drawing.h"
 #include "plot_frame.h"
@@ -41,22 +41,22 @@ void drawTraceAsSeparateSegments(wxDC& dc, const TraceSampler& trace)
 
 void drawSeparateSegmentPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random)
 {
-    drawPageHeader(dc);
+    PagePainter painter(dc);
+    drawPageHeader(painter);
     const SpectrumStatistics statistics = computeStatistics(parameters, random);
-    drawStatisticsPanel(dc, parameters, statistics);
+    drawStatisticsPanel(painter, parameters, statistics);
 
     PeakMarkers markers;
     resetMarkers(markers, statistics.scaleBottomDbm);
     const AxisLayout axes = layOutAxes(statistics.scaleTopDbm, statistics.scaleBottomDbm);
     TraceSampler trace(parameters, statistics);
-    DashedLineDrawer dashes(dc);
     for (int pass = 0; pass < parameters.passCount; ++pass) {
-        drawPlotFrame(dc, axes, FrameInterior::drawn, dashes);
+        drawPlotFrame(painter, axes, FrameInterior::drawn);
         trace.samplePass(random, markers);
         drawTraceAsSeparateSegments(dc, trace);
-        drawMarkers(dc, markers, dashes);
+        drawMarkers(painter, markers);
     }
 
-    drawLevelLines(dc, markers, statistics, dashes);
-    drawPeakTexts(dc, markers, statistics);
+    drawLevelLines(painter, markers, statistics);
+    drawPeakTexts(painter, markers, statistics);
 }

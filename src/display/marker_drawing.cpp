@@ -1,7 +1,7 @@
 #include "marker_drawing.h"
 
-#include "dashed_line_drawer.h"
 #include "page_dc.h"
+#include "page_painter.h"
 #include "page_geometry.h"
 
 #include <wx/dc.h>
@@ -16,26 +16,25 @@ constexpr int kLevelLabelX = 887;
 constexpr int kSignalLabelRaiseUnits = 9;
 constexpr int kLevelLabelRaiseUnits = 6;
 
-void drawMarkerLabel(wxDC& dc, const wxString& label, const PeakMarker& marker)
+void drawMarkerLabel(PageTextDrawer& texts, const wxString& label, const PeakMarker& marker)
 {
-    drawTextAt(dc, label, page::xOffsetToX(marker.xOffset) + kMarkerLabelShiftX,
+    texts.draw(label, page::xOffsetToX(marker.xOffset) + kMarkerLabelShiftX,
                page::yOffsetToY(marker.yOffset) - kMarkerLabelRaiseUnits);
 }
 
-void drawTickMarker(wxDC& dc, const wxString& label, const PeakMarker& marker)
+void drawTickMarker(PagePainter& painter, const wxString& label, const PeakMarker& marker)
 {
     const int x = page::xOffsetToX(marker.xOffset);
     const int y = page::yOffsetToY(marker.yOffset);
-    dc.DrawLine(x, y - kMarkerTickHalfUnits, x, y + kMarkerTickHalfUnits);
-    drawMarkerLabel(dc, label, marker);
+    painter.dc.DrawLine(x, y - kMarkerTickHalfUnits, x, y + kMarkerTickHalfUnits);
+    drawMarkerLabel(painter.texts, label, marker);
 }
 
-void drawEdgeMarker(wxDC& dc, const wxString& label, const PeakMarker& marker,
-                    DashedLineDrawer& dashes)
+void drawEdgeMarker(PagePainter& painter, const wxString& label, const PeakMarker& marker)
 {
     const int x = page::xOffsetToX(marker.xOffset);
-    dashes.draw({{x, page::kPlotBottomY, x, page::kPlotTopY}});
-    drawMarkerLabel(dc, label, marker);
+    painter.dashes.draw({{x, page::kPlotBottomY, x, page::kPlotTopY}});
+    drawMarkerLabel(painter.texts, label, marker);
 }
 
 int levelLineY(double levelDbm, const SpectrumStatistics& statistics)
@@ -45,24 +44,27 @@ int levelLineY(double levelDbm, const SpectrumStatistics& statistics)
 
 }  // namespace
 
-void drawMarkers(wxDC& dc, const PeakMarkers& markers, DashedLineDrawer& dashes)
+void drawMarkers(PagePainter& painter, const PeakMarkers& markers)
 {
+    wxDC& dc = painter.dc;
     selectPen(dc, *wxRED, wxPENSTYLE_SOLID);
     dc.SetTextForeground(*wxRED);
-    drawTickMarker(dc, "1", markers.peak);
-    drawTickMarker(dc, "4", markers.leftSideLobe);
+    drawTickMarker(painter, "1", markers.peak);
+    drawTickMarker(painter, "4", markers.leftSideLobe);
 
     selectPen(dc, *wxRED, wxPENSTYLE_SHORT_DASH);
-    drawEdgeMarker(dc, "2", markers.lowerBandEdge, dashes);
-    drawEdgeMarker(dc, "3", markers.upperBandEdge, dashes);
+    drawEdgeMarker(painter, "2", markers.lowerBandEdge);
+    drawEdgeMarker(painter, "3", markers.upperBandEdge);
 
     selectPen(dc, *wxBLACK, wxPENSTYLE_SOLID);
     dc.SetTextForeground(*wxBLACK);
 }
 
-void drawLevelLines(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics,
-                    DashedLineDrawer& dashes)
+void drawLevelLines(PagePainter& painter, const PeakMarkers& markers,
+                    const SpectrumStatistics& statistics)
 {
+    wxDC& dc = painter.dc;
+    DashedLineDrawer& dashes = painter.dashes;
     const int lowerEdgeX = page::xOffsetToX(markers.lowerBandEdge.xOffset);
     const int upperEdgeX = page::xOffsetToX(markers.upperBandEdge.xOffset);
 
@@ -70,20 +72,20 @@ void drawLevelLines(wxDC& dc, const PeakMarkers& markers, const SpectrumStatisti
     dc.SetTextForeground(*wxBLUE);
     const int signalY = levelLineY(statistics.signalPowerDbm, statistics);
     dashes.draw({{page::kPlotLeftX, signalY, page::kPlotRightX, signalY}});
-    dc.DrawText("Pe", kLevelLabelX, signalY - kSignalLabelRaiseUnits);
+    painter.texts.draw("Pe", kLevelLabelX, signalY - kSignalLabelRaiseUnits);
 
     selectPen(dc, *wxBLUE, wxPENSTYLE_DOT_DASH);
     const int inBandY = levelLineY(statistics.inBandPowerDbm, statistics);
     dashes.draw({{lowerEdgeX, inBandY, upperEdgeX, inBandY}});
-    dc.DrawText("Pe(B)", kLevelLabelX, inBandY - kLevelLabelRaiseUnits);
+    painter.texts.draw("Pe(B)", kLevelLabelX, inBandY - kLevelLabelRaiseUnits);
 
     const int outOfBandY = levelLineY(statistics.outOfBandPowerDbm, statistics);
     dashes.draw({{page::kPlotLeftX, outOfBandY, lowerEdgeX, outOfBandY}});
     dashes.draw({{upperEdgeX, outOfBandY, page::kPlotRightX, outOfBandY}});
-    dc.DrawText("Post", kLevelLabelX, outOfBandY - kLevelLabelRaiseUnits);
+    painter.texts.draw("Post", kLevelLabelX, outOfBandY - kLevelLabelRaiseUnits);
 
     selectPen(dc, *wxBLUE, wxPENSTYLE_DOT);
     const int noiseY = levelLineY(statistics.noiseInBandDbm, statistics);
     dashes.draw({{lowerEdgeX, noiseY, upperEdgeX, noiseY}});
-    dc.DrawText("Ne(B)", kLevelLabelX, noiseY - kLevelLabelRaiseUnits);
+    painter.texts.draw("Ne(B)", kLevelLabelX, noiseY - kLevelLabelRaiseUnits);
 }

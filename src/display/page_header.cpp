@@ -1,6 +1,7 @@
 #include "page_header.h"
 
 #include "page_dc.h"
+#include "page_painter.h"
 #include "panel_texts.h"
 
 #include <wx/brush.h>
@@ -21,12 +22,13 @@ wxFont pageFont(int points, wxFontWeight weight)
 
 }  // namespace
 
-void drawPageHeader(wxDC& dc)
+void drawPageHeader(PagePainter& painter)
 {
+    wxDC& dc = painter.dc;
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     selectPen(dc, *wxBLACK, wxPENSTYLE_SOLID);
     dc.SetFont(pageFont(kTitlePoints, wxFONTWEIGHT_BOLD));
-    drawPageText(dc, pageTitle());  // in the text colour the canvas set
+    painter.texts.draw(pageTitle());  // in the text colour the canvas set
     dc.SetFont(pageFont(kTextPoints, wxFONTWEIGHT_NORMAL));
     dc.SetTextForeground(*wxBLACK);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);

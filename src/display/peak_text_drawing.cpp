@@ -1,14 +1,16 @@
 #include "peak_text_drawing.h"
 
-#include "page_dc.h"
+#include "page_painter.h"
 #include "peak_texts.h"
 
 #include <wx/dc.h>
 
-void drawPeakTexts(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics)
+void drawPeakTexts(PagePainter& painter, const PeakMarkers& markers,
+                   const SpectrumStatistics& statistics)
 {
+    wxDC& dc = painter.dc;
     dc.SetPen(*wxBLACK_PEN);
     dc.SetTextForeground(*wxRED);
     for (const PageText& text : peakTexts(markers, statistics))
-        drawPageText(dc, text);
+        painter.texts.draw(text);
 }

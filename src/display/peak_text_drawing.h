@@ -3,8 +3,9 @@
 #include "peak_markers.h"
 #include "spectrum_statistics.h"
 
-class wxDC;
+struct PagePainter;
 
 // The three red peak texts; the page ends with them, leaving the stock
 // black pen and red text selected.
-void drawPeakTexts(wxDC& dc, const PeakMarkers& markers, const SpectrumStatistics& statistics);
+void drawPeakTexts(PagePainter& painter, const PeakMarkers& markers,
+                   const SpectrumStatistics& statistics);

@@ -1,10 +1,10 @@
 #include "plot_frame.h"
 
-#include "dashed_line_drawer.h"
 #include "dotted_line_pieces.h"
 #include "line_batch.h"
 #include "page_dc.h"
 #include "page_geometry.h"
+#include "page_painter.h"
 
 #include <wx/brush.h>
 #include <wx/dc.h>
@@ -35,34 +35,36 @@ AxisLine frequencyGridLine(const FrequencyTick& tick)
     return {tick.x, kFrequencyTickBottomY, tick.x, page::kPlotTopY};
 }
 
-void drawLevelLabels(wxDC& dc, const LevelGridLine& line)
+void drawLevelLabels(PageTextDrawer& texts, const LevelGridLine& line)
 {
     if (line.labelled) {
-        drawPageText(dc, line.rightLabel);
-        drawPageText(dc, line.leftLabel);
+        texts.draw(line.rightLabel);
+        texts.draw(line.leftLabel);
     }
 }
 
 // Each grid line, then its ticks and labels, one by one: the order a
 // recorded picture keeps.
-void drawLevelGridLineByLine(wxDC& dc, const AxisLayout& axes)
+void drawLevelGridLineByLine(PagePainter& painter, const AxisLayout& axes)
 {
+    wxDC& dc = painter.dc;
     for (const LevelGridLine& line : axes.levelLines) {
         const AxisLine grid = levelGridLine(line);
         dc.DrawLine(grid.fromX, grid.fromY, grid.toX, grid.toY);
         dc.DrawLine(kLeftTickStartX, line.y, page::kPlotLeftX, line.y);
         dc.DrawLine(page::kPlotRightX, line.y, kRightTickEndX, line.y);
-        drawLevelLabels(dc, line);
+        drawLevelLabels(painter.texts, line);
     }
 }
 
-void drawFrequencyTicksOneByOne(wxDC& dc, const AxisLayout& axes)
+void drawFrequencyTicksOneByOne(PagePainter& painter, const AxisLayout& axes)
 {
+    wxDC& dc = painter.dc;
     for (const FrequencyTick& tick : axes.frequencyTicks) {
         const AxisLine grid = frequencyGridLine(tick);
         dc.DrawLine(grid.fromX, grid.fromY, grid.toX, grid.toY);
         if (tick.labelled)
-            drawPageText(dc, tick.label);
+            painter.texts.draw(tick.label);
     }
 }
 
@@ -81,8 +83,7 @@ void addGridLine(std::vector<AxisLine>& lines, const AxisLine& line, FrameInteri
         lines.push_back(piece);
 }
 
-void drawLevelGridTogether(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
-                           DashedLineDrawer& dashes)
+void drawLevelGridTogether(PagePainter& painter, const AxisLayout& axes, FrameInterior interior)
 {
     std::vector<AxisLine> gridLines;
     std::vector<AxisLine> ticks;
@@ -91,35 +92,35 @@ void drawLevelGridTogether(wxDC& dc, const AxisLayout& axes, FrameInterior inter
         ticks.push_back({kLeftTickStartX, line.y, page::kPlotLeftX, line.y});
         ticks.push_back({page::kPlotRightX, line.y, kRightTickEndX, line.y});
     }
-    dashes.draw(gridLines);
-    drawSeparateLines(dc, ticks);
+    painter.dashes.draw(gridLines);
+    drawSeparateLines(painter.dc, ticks);
     for (const LevelGridLine& line : axes.levelLines)
-        drawLevelLabels(dc, line);
+        drawLevelLabels(painter.texts, line);
 }
 
-void drawFrequencyTicksTogether(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
-                                DashedLineDrawer& dashes)
+void drawFrequencyTicksTogether(PagePainter& painter, const AxisLayout& axes,
+                                FrameInterior interior)
 {
     std::vector<AxisLine> gridLines;
     for (const FrequencyTick& tick : axes.frequencyTicks)
         addGridLine(gridLines, frequencyGridLine(tick), interior);
-    dashes.draw(gridLines);
+    painter.dashes.draw(gridLines);
     for (const FrequencyTick& tick : axes.frequencyTicks) {
         if (tick.labelled)
-            drawPageText(dc, tick.label);
+            painter.texts.draw(tick.label);
     }
 }
 
 }  // namespace
 
-void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
-                   DashedLineDrawer& dashes)
+void drawPlotFrame(PagePainter& painter, const AxisLayout& axes, FrameInterior interior)
 {
+    wxDC& dc = painter.dc;
     // Without a graphics context (a recorded picture) every call goes out
     // in the order of the plain drawing.
     const bool oneByOne = dc.GetGraphicsContext() == nullptr && interior == FrameInterior::drawn;
     dc.SetPen(*wxBLACK_PEN);
-    drawTextAt(dc, "P[dBm]", kLevelTitleX, kLevelTitleY);
+    painter.texts.draw("P[dBm]", kLevelTitleX, kLevelTitleY);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(page::kPlotLeftX, page::kPlotTopY, page::kPlotRectWidthUnits,
                      page::kPlotRectHeightUnits);
@@ -127,14 +128,14 @@ void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
 
     selectPen(dc, *wxLIGHT_GREY, wxPENSTYLE_DOT);
     if (oneByOne)
-        drawLevelGridLineByLine(dc, axes);
+        drawLevelGridLineByLine(painter, axes);
     else
-        drawLevelGridTogether(dc, axes, interior, dashes);
-    drawTextAt(dc, "frekvenca[MHz]", kFrequencyTitleX, kFrequencyTitleY);
+        drawLevelGridTogether(painter, axes, interior);
+    painter.texts.draw("frekvenca[MHz]", kFrequencyTitleX, kFrequencyTitleY);
     if (oneByOne)
-        drawFrequencyTicksOneByOne(dc, axes);
+        drawFrequencyTicksOneByOne(painter, axes);
     else
-        drawFrequencyTicksTogether(dc, axes, interior, dashes);
+        drawFrequencyTicksTogether(painter, axes, interior);
 
     selectPen(dc, *wxBLACK, wxPENSTYLE_SOLID);
 }

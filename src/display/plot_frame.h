@@ -2,8 +2,7 @@
 
 #include "axis_layout.h"
 
-class DashedLineDrawer;
-class wxDC;
+struct PagePainter;
 
 // Whether a pass draws the grid inside the frame's interior. The next
 // pass's frame fill covers it, so on a bitmap only the last pass needs it.
@@ -18,6 +17,4 @@ enum class FrameInterior {
 // With the interior left out, only the grid dots that touch the frame's
 // edges or lie outside it are drawn, each on the pixels the whole grid
 // gives it.
-// The dotted grid goes through `dashes`, one drawer for the whole drawing.
-void drawPlotFrame(wxDC& dc, const AxisLayout& axes, FrameInterior interior,
-                   DashedLineDrawer& dashes);
+void drawPlotFrame(PagePainter& painter, const AxisLayout& axes, FrameInterior interior);

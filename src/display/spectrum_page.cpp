@@ -1,9 +1,9 @@
 #include "spectrum_page.h"
 
 #include "axis_layout.h"
-#include "dashed_line_drawer.h"
 #include "marker_drawing.h"
 #include "page_header.h"
+#include "page_painter.h"
 #include "peak_markers.h"
 #include "peak_text_drawing.h"
 #include "plot_frame.h"
@@ -17,31 +17,30 @@
 void drawSpectrumPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
                       TraceStroking stroking, SvgTraceTails* svgTraceTails)
 {
-    drawPageHeader(dc);
+    PagePainter painter(dc);
+    drawPageHeader(painter);
     const SpectrumStatistics statistics = computeStatistics(parameters, random);
-    drawStatisticsPanel(dc, parameters, statistics);
+    drawStatisticsPanel(painter, parameters, statistics);
 
     PeakMarkers markers;
     resetMarkers(markers, statistics.scaleBottomDbm);
     const AxisLayout axes = layOutAxes(statistics.scaleTopDbm, statistics.scaleBottomDbm);
     TraceSampler trace(parameters, statistics);
     TraceDrawing traceDrawing;
-    DashedLineDrawer dashes(dc);
     for (int pass = 0; pass < parameters.passCount; ++pass) {
         // The next pass's frame fill covers what this one draws inside the
         // frame; on the screen only the last pass needs it.
         const bool lastPass = pass + 1 == parameters.passCount;
         const bool drawInterior = stroking == TraceStroking::everyPass || lastPass;
-        drawPlotFrame(dc, axes, drawInterior ? FrameInterior::drawn : FrameInterior::leftOut,
-                      dashes);
+        drawPlotFrame(painter, axes, drawInterior ? FrameInterior::drawn : FrameInterior::leftOut);
         trace.samplePass(random, markers);
         if (drawInterior && svgTraceTails != nullptr)
             traceDrawing.drawWithTail(dc, trace, *svgTraceTails);
         else if (drawInterior)
             traceDrawing.draw(dc, trace);
-        drawMarkers(dc, markers, dashes);
+        drawMarkers(painter, markers);
     }
 
-    drawLevelLines(dc, markers, statistics, dashes);
-    drawPeakTexts(dc, markers, statistics);
+    drawLevelLines(painter, markers, statistics);
+    drawPeakTexts(painter, markers, statistics);
 }

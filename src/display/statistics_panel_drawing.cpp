@@ -1,14 +1,14 @@
 #include "statistics_panel_drawing.h"
 
-#include "page_dc.h"
+#include "page_painter.h"
 #include "panel_texts.h"
 
 #include <wx/dc.h>
 
-void drawStatisticsPanel(wxDC& dc, const ModelParameters& parameters,
+void drawStatisticsPanel(PagePainter& painter, const ModelParameters& parameters,
                          const SpectrumStatistics& statistics)
 {
-    dc.SetPen(*wxBLACK_PEN);
+    painter.dc.SetPen(*wxBLACK_PEN);
     for (const PageText& text : statisticsPanelTexts(parameters, statistics))
-        drawPageText(dc, text);
+        painter.texts.draw(text);
 }

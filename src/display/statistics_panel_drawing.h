@@ -3,8 +3,8 @@
 #include "model_parameters.h"
 #include "spectrum_statistics.h"
 
-class wxDC;
+struct PagePainter;
 
 // The captions and figure lines between the title and the plot.
-void drawStatisticsPanel(wxDC& dc, const ModelParameters& parameters,
+void drawStatisticsPanel(PagePainter& painter, const ModelParameters& parameters,
                          const SpectrumStatistics& statistics);
