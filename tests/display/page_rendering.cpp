@@ -44,7 +44,7 @@ void renderPageToSvg(const std::string& fileName, const ModelParameters& paramet
 }
 
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random,
-                          TraceStroking stroking, wxPoint scroll, DcCalls calls)
+                          TraceStroking stroking, wxPoint scroll, DcCalls calls, wxRect clip)
 {
     wxBitmap bitmap(kPageWidthPixels, kPageHeightPixels, 24);
     {
@@ -54,6 +54,8 @@ wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& rando
         if (calls != DcCalls::plain)
             screenLikeDc.SelectObject(bitmap);
         dc.SetDeviceOrigin(-scroll.x, -scroll.y);
+        if (!clip.IsEmpty())
+            dc.SetDeviceClippingRegion(clip);
         drawLikeTheCanvas(dc, parameters, random, stroking);
     }
     return bitmap.ConvertToImage();

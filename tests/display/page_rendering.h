@@ -28,6 +28,8 @@ void renderPageToSvg(const std::string& fileName, const ModelParameters& paramet
 // calls one by one, the page's shortcuts through the graphics context off.
 enum class DcCalls { asOnTheScreen, plain };
 
+// `clip`: the device pixels the drawing may touch, as the area a paint
+// updates; empty for all of them.
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random,
                           TraceStroking stroking, wxPoint scroll = wxPoint(0, 0),
-                          DcCalls calls = DcCalls::asOnTheScreen);
+                          DcCalls calls = DcCalls::asOnTheScreen, wxRect clip = wxRect());

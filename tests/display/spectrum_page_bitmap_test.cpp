@@ -45,11 +45,13 @@ bool isGrey(Rgb c)
     return c.red == c.green && c.green == c.blue && c.red < 255;
 }
 
-// A page state as the screen may show it: parameters and scroll position.
+// A page state as the screen may show it: parameters, scroll position and
+// the area a paint updates (empty: all of it).
 struct ScreenState {
     const char* name;
     ParameterCorner corner;
     wxPoint scroll;
+    wxRect clip = wxRect();
 };
 
 void PrintTo(const ScreenState& state, std::ostream* out)
@@ -69,9 +71,10 @@ TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
     SeededRandomSource plainRandom(kSeed);
     SeededRandomSource shortcutRandom(kSeed);
     const wxImage plain = renderPageToImage(parameters, plainRandom, TraceStroking::everyPass,
-                                            state.scroll, DcCalls::plain);
+                                            state.scroll, DcCalls::plain, state.clip);
     const wxImage shortcut =
-        renderPageToImage(parameters, shortcutRandom, TraceStroking::lastPassOnly, state.scroll);
+        renderPageToImage(parameters, shortcutRandom, TraceStroking::lastPassOnly, state.scroll,
+                          DcCalls::asOnTheScreen, state.clip);
     EXPECT_EQ(plainRandom.drawCount(), shortcutRandom.drawCount());
 
     ASSERT_EQ(plain.GetWidth(), shortcut.GetWidth());
@@ -88,7 +91,7 @@ TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
         for (int x = 51 - state.scroll.x; x < 850 - state.scroll.x; ++x)
             tracePixels += isBlack(pixel(shortcut, x, y));
     }
-    EXPECT_GT(tracePixels, 1000);
+    EXPECT_GT(tracePixels, state.clip.IsEmpty() ? 1000 : 50);
 }
 
 constexpr int kDynamicPasses = 85;
@@ -110,7 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenState{"amplitude high, dynamic", boundCombination(1, 0, kDynamicPasses),
                                 wxPoint(0, 0)},
                     ScreenState{"noise high, bandwidth high, auto scale, dynamic",
-                                boundCombination(6, 1, kDynamicPasses), wxPoint(0, 0)}));
+                                boundCombination(6, 1, kDynamicPasses), wxPoint(0, 0)},
+                    // A paint of a strip that cuts through grid dots, dashes,
+                    // labels and the trace, as after a scroll by a few pixels.
+                    ScreenState{"dynamic, a strip across the frame",
+                                ParameterCorner{false, false, false, 0, kDynamicPasses},
+                                wxPoint(0, 0), wxRect(3, 301, 997, 23)},
+                    ScreenState{"one pass, scrolled, a strip down the frame",
+                                ParameterCorner{false, false, false, 0, 1}, wxPoint(30, 110),
+                                wxRect(517, 0, 9, 700)}));
 
 TEST(SpectrumPageBitmap, OnePixelLinesCoverOneRowOrColumn)
 {
