@@ -204,7 +204,9 @@ void DashedLineDrawer::draw(const std::vector<AxisLine>& lines)
         return;
     }
     cairo_t* const cairo = static_cast<cairo_t*>(context->GetNativeContext());
-    if (!mapsUnitsToWholePixels(cairo)) {
+    // Without the toolkit's half-pixel offset a one-unit line straddles two
+    // rows of pixels, which one row of picture would not hold.
+    if (!context->OffsetEnabled() || !mapsUnitsToWholePixels(cairo)) {
         drawSeparateLines(dc_, lines);
         return;
     }
