@@ -12,7 +12,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev)
+# zlib1g-dev: the copy keeps its SVG deflated while it is on offer.
+build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev zlib1g-dev)
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # python3: bench/real_program.py measures the real program.
 # file: CPack's DEB generator reads the program's libraries with it.

@@ -6,6 +6,7 @@
 #include "clipboard_export.h"
 
 #include "lazy_picture.h"
+#include "packed_text.h"
 #include "page_picture.h"
 
 #include <gtk/gtk.h>
@@ -36,7 +37,8 @@ GtkClipboard* systemClipboard()
 // index in the picture.
 void serveFormat(GtkClipboard*, GtkSelectionData* selection, guint info, gpointer owner)
 {
-    const std::string& bytes = static_cast<LazyPicture*>(owner)->bytes(info);
+    // GTK copies the bytes; ours go when this returns.
+    const std::string bytes = static_cast<LazyPicture*>(owner)->bytes(info);
     gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), kBitsPerByte,
                            reinterpret_cast<const guchar*>(bytes.data()),
                            static_cast<gint>(bytes.size()));
@@ -75,12 +77,13 @@ void drawAndOffer(MyCanvas& canvas)
     std::optional<PagePicture> drawn = drawPagePicture(canvas);
     if (!drawn)
         return;
-    // Both are made already; each hands its bytes over on the first request.
+    // Both are made already. The SVG, many megabytes in dynamic mode, stays
+    // on offer deflated and is inflated for each request; the PNG is small.
+    const PackedText svg(drawn->svg);
+    drawn->svg = std::string();
     std::vector<LazyPicture::Format> formats;
-    formats.push_back(
-        {kSvgMimeType, [svg = std::move(drawn->svg)]() mutable { return std::move(svg); }});
-    formats.push_back(
-        {kPngMimeType, [png = std::move(drawn->png)]() mutable { return std::move(png); }});
+    formats.push_back({kSvgMimeType, [svg] { return svg.unpack(); }});
+    formats.push_back({kPngMimeType, [png = std::move(drawn->png)] { return png; }});
     offerOnClipboard(std::make_unique<LazyPicture>(std::move(formats)));
 }
 

@@ -2,15 +2,9 @@
 
 #include <utility>
 
-LazyPicture::LazyPicture(std::vector<Format> formats)
-    : formats_(std::move(formats)), made_(formats_.size())
-{
-}
+LazyPicture::LazyPicture(std::vector<Format> formats) : formats_(std::move(formats)) {}
 
-const std::string& LazyPicture::bytes(std::size_t format)
+std::string LazyPicture::bytes(std::size_t format) const
 {
-    std::optional<std::string>& made = made_.at(format);
-    if (!made)
-        made = formats_[format].make();
-    return *made;
+    return formats_.at(format).make();
 }

@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-// One picture offered in several formats. Each format's bytes are made when
-// they are first asked for and then kept, so a format nobody pastes costs
-// nothing and one pasted twice is made once.
+// One picture offered in several formats. A format's bytes are made each
+// time they are asked for and handed over, never kept: the picture holds
+// only what its formats make them from, so a pasted picture takes no more
+// memory than one on offer.
 class LazyPicture {
 public:
     struct Format {
@@ -21,10 +21,9 @@ public:
     std::size_t formatCount() const { return formats_.size(); }
     const std::string& mimeType(std::size_t format) const { return formats_[format].mimeType; }
 
-    // The bytes of one format, made on the first request.
-    const std::string& bytes(std::size_t format);
+    // The bytes of one format, made for this request.
+    std::string bytes(std::size_t format) const;
 
 private:
     std::vector<Format> formats_;
-    std::vector<std::optional<std::string>> made_;
 };

@@ -21,7 +21,9 @@ struct CountingPicture {
                           }}}};
 };
 
-TEST(LazyPicture, MakesNothingUntilAskedAndEachFormatOnce)
+// Nothing is made before a paste asks, and every paste gets bytes made for
+// it: the picture keeps none of them.
+TEST(LazyPicture, MakesNothingUntilAskedAndEachRequestAfresh)
 {
     CountingPicture counted;
     EXPECT_EQ(counted.picture.formatCount(), 2u);
@@ -30,7 +32,7 @@ TEST(LazyPicture, MakesNothingUntilAskedAndEachFormatOnce)
 
     EXPECT_EQ(counted.picture.bytes(1), "\x89PNG");
     EXPECT_EQ(counted.picture.bytes(1), "\x89PNG");
-    EXPECT_EQ(counted.pngMade, 1);
+    EXPECT_EQ(counted.pngMade, 2);
     EXPECT_EQ(counted.svgMade, 0);
 
     EXPECT_EQ(counted.picture.bytes(0), "<svg/>");

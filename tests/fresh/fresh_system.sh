@@ -4,7 +4,8 @@
 # README's run command must end well and leave a screenshot of the page; then
 # the test command's set-up step must install and build everything, and the
 # tests that lean most on the system must pass: the copy under X11 and
-# Wayland, and the packaging checks.
+# Wayland, the packaging checks, and the screen's drawing against plain
+# device context calls.
 #
 # Usage: fresh_system.sh debian12|debian13 SOURCE_DIR
 #
@@ -195,6 +196,13 @@ pattern="^($(IFS='|'; echo "${selected[*]//./\\.}"))\$"
 step "tests: ${selected[*]}"
 in_root "cd build && xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp -noreset' \
     ctest --output-on-failure --timeout 600 -R '$pattern'"
+
+# The screen's shortcuts (dash periods laid as pictures, texts laid out once)
+# lean on how this release's toolkit strokes and lays out: its bitmap tests
+# compare them with plain device context calls, pixel for pixel.
+step "tests: the screen's drawing against plain device context calls"
+in_root "cd build && xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp -noreset' \
+    ctest --output-on-failure --timeout 600 --no-tests=error -R 'ScreenShortcut|screen_shortcut'"
 
 # Packages that the mirror no longer has are dropped from the cache.
 in_root 'apt-get autoclean -qq'
