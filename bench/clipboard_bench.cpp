@@ -1,34 +1,26 @@
 // One Copy command without the clipboard: the page drawn into an SVG
-// picture and again, with the same draws, into a PNG, on the real main
-// window's canvas.
+// picture and again, with the same draws, into a PNG.
 
-#include "command_ids.h"
-#include "my_frame.h"
 #include "page_picture.h"
 
 #include <benchmark/benchmark.h>
-
-#include <wx/event.h>
 
 #include <optional>
 
 namespace {
 
-constexpr int kWindowWidthPixels = 980;
-constexpr int kWindowHeightPixels = 755;
+constexpr int kDynamicPassCount = 85;
 
 void copyPictures(benchmark::State& state, bool dynamicMode)
 {
-    // Never shown; the canvas draws on the picture's device context only.
-    auto* frame = new MyFrame(wxSize(kWindowWidthPixels, kWindowHeightPixels));
-    if (dynamicMode) {
-        wxCommandEvent toggle(wxEVT_MENU, ID_TOGGLE_DYNAMIC);
-        frame->ProcessWindowEvent(toggle);
-    }
+    PageView view;
+    if (dynamicMode)
+        view.parameters.passCount = kDynamicPassCount;
+    CLibraryRandomSource random;
 
     std::optional<PagePicture> picture;
     for (auto _ : state) {
-        picture = drawPagePicture(*frame->canvas);
+        picture = drawPagePicture(view, random);
         if (!picture) {
             state.SkipWithError("no picture came out");
             break;
@@ -38,7 +30,6 @@ void copyPictures(benchmark::State& state, bool dynamicMode)
         state.counters["svg_bytes"] = static_cast<double>(picture->svg.size());
         state.counters["png_bytes"] = static_cast<double>(picture->png.size());
     }
-    frame->Destroy();
 }
 
 void BM_CopyOnePass(benchmark::State& state)

@@ -2,10 +2,9 @@
 // onto the window, next to the same page with its trace stroked one
 // segment per call.
 
-#include "canvas_preparation.h"
 #include "model_parameters.h"
+#include "page_renderer.h"
 #include "separate_segment_page.h"
-#include "spectrum_page.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,27 +27,32 @@ void drawPages(benchmark::State& state, int passCount, DrawPage drawPage)
     wxBitmap bitmap(kBitmapWidthPixels, kBitmapHeightPixels, kBitmapDepthBits);
     wxMemoryDC dc(bitmap);
     for (auto _ : state) {
-        prepareLikeTheCanvas(dc);
+        dc.SetDeviceOrigin(0, 0);
         drawPage(dc, parameters, random);
     }
 }
 
-void drawProgramPages(benchmark::State& state, int passCount, TraceStroking stroking)
+// The page as the renderer draws it for a surface of this kind.
+void drawProgramPages(benchmark::State& state, int passCount, PageSurface surface)
 {
     drawPages(state, passCount,
-              [stroking](wxDC& dc, const ModelParameters& parameters, RandomSource& random) {
-                  drawSpectrumPage(dc, parameters, random, stroking);
+              [surface](wxDC& dc, const ModelParameters& parameters, RandomSource& random) {
+                  renderPage(dc, parameters, random, PageTarget{surface});
               });
 }
 
 void drawReferencePages(benchmark::State& state, int passCount)
 {
-    drawPages(state, passCount, drawSeparateSegmentPage);
+    drawPages(state, passCount,
+              [](wxDC& dc, const ModelParameters& parameters, RandomSource& random) {
+                  preparePage(dc, PageTarget{}, DrawingSettings());
+                  drawSeparateSegmentPage(dc, parameters, random);
+              });
 }
 
 void BM_PageOnePass(benchmark::State& state)
 {
-    drawProgramPages(state, 1, TraceStroking::lastPassOnly);
+    drawProgramPages(state, 1, PageSurface::raster);
 }
 BENCHMARK(BM_PageOnePass)->Unit(benchmark::kMillisecond);
 
@@ -61,14 +65,15 @@ BENCHMARK(BM_PageOnePassSeparateSegmentsReference)->Unit(benchmark::kMillisecond
 // The screen's paint in dynamic mode: covered traces are not stroked.
 void BM_Page85PassesLastPassOnly(benchmark::State& state)
 {
-    drawProgramPages(state, kDynamicPassCount, TraceStroking::lastPassOnly);
+    drawProgramPages(state, kDynamicPassCount, PageSurface::raster);
 }
 BENCHMARK(BM_Page85PassesLastPassOnly)->Unit(benchmark::kMillisecond);
 
-// As the clipboard picture draws it: every pass's trace stroked.
+// As a vector picture draws it, here onto the bitmap: the plain calls,
+// every pass's trace stroked.
 void BM_Page85PassesEveryPass(benchmark::State& state)
 {
-    drawProgramPages(state, kDynamicPassCount, TraceStroking::everyPass);
+    drawProgramPages(state, kDynamicPassCount, PageSurface::vectorPicture);
 }
 BENCHMARK(BM_Page85PassesEveryPass)->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,15 @@
 #include "separate_segment_page.h"
 
-#include "axis_layout.h"
-#include "marker_drawing.h"
 #include "page_geometry.h"
-#include "page_header.h"
 #include "page_painter.h"
+#include "page_renderer.h"
+#include "panel_drawing.h"
+#include "peak_marker_drawing.h"
 #include "peak_markers.h"
 #include "peak_text_drawing.h"
-#include "plot_frame.h"
+#include "plot_frame_drawing.h"
+#include "plot_frame_layout.h"
 #include "spectrum_model.h"
-#include "statistics_panel_drawing.h"
 #include "trace_sampler.h"
 
 #include <wx/dc.h>
@@ -41,7 +41,8 @@ void drawTraceAsSeparateSegments(wxDC& dc, const TraceSampler& trace)
 
 void drawSeparateSegmentPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random)
 {
-    PagePainter painter(dc);
+    const DrawingPaths paths = chooseDrawingPaths(dc, PageSurface::raster);
+    PagePainter painter(dc, paths);
     drawPageHeader(painter);
     const SpectrumStatistics statistics = computeStatistics(parameters, random);
     drawStatisticsPanel(painter, parameters, statistics);

@@ -96,10 +96,10 @@ fi
 # label expressions; empty: all, none). Every test has one label: model,
 # page, app, window, e2e, wayland, storm, packaging, style, fresh or windows.
 if [[ $mode == quick ]]; then
-    passes=("Quick tests;$build_dir;model|page|app|style;")
+    passes=("Quick tests;$build_dir;model|page|picture|app|drawing|style;")
 else
     passes=("Tests of the normal build;$build_dir;;storm|fresh|windows"
-            "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|app|window|e2e|storm;"
+            "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|picture|app|drawing|window|e2e|storm;"
             "Fresh-machine and Windows tests;$build_dir;fresh|windows;")
 fi
 # -noreset: by default the X server resets when its last client leaves and

@@ -3,13 +3,12 @@
 // their places, a frame and a trace polyline per pass, and every place
 // finite and near the page.
 
-#include "drawing_settings.h"
+#include "page_renderer.h"
 #include "metafile_records.h"
-#include "panel_texts.h"
+#include "panel_layout.h"
 #include "parameter_corners.h"
 #include "scripted_random_source.h"
 #include "spectrum_model.h"
-#include "spectrum_page.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +36,8 @@ MetafileRecords recordPage(const ModelParameters& parameters, unsigned seed)
 {
     wxEnhMetaFileDC dc(wxEmptyString, 0, 0, wxEmptyString);
     EXPECT_TRUE(dc.IsOk());
-    const DrawingSettings settings;
-    settings.prepare(dc);
-    settings.clearForPage(dc);
     SeededRandomSource random(seed);
-    drawSpectrumPage(dc, parameters, random, TraceStroking::everyPass);
+    renderPage(dc, parameters, random, PageTarget{PageSurface::vectorPicture});
 
     const std::unique_ptr<wxEnhMetaFile> metafile(dc.Close());
     if (!metafile || !metafile->IsOk()) {

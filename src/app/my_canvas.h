@@ -1,0 +1,36 @@
+#pragma once
+
+#include "drawing_settings.h"
+#include "model_parameters.h"
+#include "page_target.h"
+#include "page_view.h"
+#include "random_source.h"
+
+#include <wx/scrolwin.h>
+
+// The scrolled surface that shows the page. Every paint draws the whole
+// page anew; nothing is kept from one paint to the next.
+class MyCanvas : public wxScrolledWindow {
+public:
+    MyCanvas(wxFrame* owner, const DrawingSettings& settings, const ModelParameters& parameters,
+             RandomSource& random);
+
+    // Draws the page as this canvas shows it, scrolled as it is, through
+    // the one page renderer: onto the screen, or into a picture.
+    void Draw(wxDC& dc, PageSurface surface = PageSurface::raster);
+
+    // The page as it stands, for a picture of it.
+    PageView view() const;
+
+    // Where the page's draws come from.
+    RandomSource& randomSource() { return random_; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+
+    const DrawingSettings& settings_;
+    const ModelParameters& parameters_;
+    RandomSource& random_;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "page_drawers.h"
+
+class wxDC;
+class wxGraphicsContext;
+
+// Lines as one stroke of separate pieces through the graphics context,
+// which costs far less than a stroke each. Every piece starts its own dash
+// pattern, so as long as no two of them touch a pixel in common the pixels
+// are those of one DrawLine each.
+class BatchedLineDrawer final : public LineDrawer {
+public:
+    BatchedLineDrawer(wxDC& dc, wxGraphicsContext& context) : dc_(dc), context_(context) {}
+    void draw(const std::vector<AxisLine>& lines) override;
+
+private:
+    wxDC& dc_;
+    wxGraphicsContext& context_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "drawing_paths.h"
+#include "drawing_settings.h"
+#include "model_parameters.h"
+#include "page_target.h"
+#include "random_source.h"
+
+class wxDC;
+
+// The one drawing entry of the page, for the screen, the copy's pictures,
+// an export, the tests and the benchmarks: the whole page from the
+// parameters and the draws of `random`, onto any device context, with no
+// window. It shifts the device by the target's scroll, applies the drawing
+// settings, clears, and draws the page on the paths chosen for the target.
+void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
+                const PageTarget& target, const DrawingSettings& settings = DrawingSettings());
+
+// renderPage's first steps: the scroll, the drawing settings, the clear.
+void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& settings);
+
+// The paths one drawing takes, chosen once: the speed paths only on a
+// raster surface whose device they are known to hold on (see
+// render/cairo), the plain calls of every pass everywhere else, every
+// vector picture among them.
+DrawingPaths chooseDrawingPaths(wxDC& dc, PageSurface surface);

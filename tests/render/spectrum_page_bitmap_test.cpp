@@ -1,0 +1,189 @@
+// The page drawn into a bitmap: pixels where the lines should be, and the
+// screen's shortcut of drawing what lies inside the frame only in the last
+// pass, in every kind of state.
+
+#include "page_rendering.h"
+#include "scripted_random_source.h"
+#include "parameter_corners.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+namespace {
+
+constexpr unsigned kSeed = 1302;
+
+struct Rgb {
+    int red, green, blue;
+};
+
+Rgb pixel(const wxImage& image, int x, int y)
+{
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+bool isWhite(Rgb c)
+{
+    return c.red == 255 && c.green == 255 && c.blue == 255;
+}
+bool isBlack(Rgb c)
+{
+    return c.red == 0 && c.green == 0 && c.blue == 0;
+}
+bool isRed(Rgb c)
+{
+    return c.red == 255 && c.green == 0 && c.blue == 0;
+}
+bool isBlue(Rgb c)
+{
+    return c.red == 0 && c.green == 0 && c.blue == 255;
+}
+bool isGrey(Rgb c)
+{
+    return c.red == c.green && c.green == c.blue && c.red < 255;
+}
+
+// A page state as the screen may show it: parameters, scroll position and
+// the area a paint updates (empty: all of it).
+struct ScreenState {
+    const char* name;
+    ParameterCorner corner;
+    wxPoint scroll;
+    wxRect clip = wxRect();
+};
+
+void PrintTo(const ScreenState& state, std::ostream* out)
+{
+    *out << state.name;
+}
+
+// The state's name as a test name: "dynamic, scrolled" is dynamic_scrolled.
+std::string testNameOf(const testing::TestParamInfo<ScreenState>& info)
+{
+    std::string name;
+    for (const char* c = info.param.name; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    return name;
+}
+
+class ScreenShortcut : public testing::TestWithParam<ScreenState> {};
+
+// The screen's drawing leaves out what the next pass covers and takes
+// shortcuts through the graphics context; the plain drawing makes every
+// wxDC call of every pass. Same draws, same pixels.
+TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
+{
+    const ScreenState& state = GetParam();
+    const ModelParameters parameters = state.corner.parameters();
+    SeededRandomSource plainRandom(kSeed);
+    SeededRandomSource shortcutRandom(kSeed);
+    const wxImage plain =
+        renderPageToImage(parameters, plainRandom, state.scroll, PagePaths::plain, state.clip);
+    const wxImage shortcut =
+        renderPageToImage(parameters, shortcutRandom, state.scroll, PagePaths::chosen, state.clip);
+    EXPECT_EQ(plainRandom.drawCount(), shortcutRandom.drawCount());
+
+    ASSERT_EQ(plain.GetWidth(), shortcut.GetWidth());
+    ASSERT_EQ(plain.GetHeight(), shortcut.GetHeight());
+    const std::size_t bytes = static_cast<std::size_t>(plain.GetWidth()) * plain.GetHeight() * 3;
+    int differing = 0;
+    for (std::size_t i = 0; i < bytes; i += 3)
+        differing += std::memcmp(plain.GetData() + i, shortcut.GetData() + i, 3) != 0;
+    EXPECT_EQ(differing, 0);
+
+    // The trace is there at all: black pixels inside the frame.
+    int tracePixels = 0;
+    for (int y = 141 - state.scroll.y; y < 620 - state.scroll.y; ++y) {
+        for (int x = 51 - state.scroll.x; x < 850 - state.scroll.x; ++x)
+            tracePixels += isBlack(pixel(shortcut, x, y));
+    }
+    EXPECT_GT(tracePixels, state.clip.IsEmpty() ? 1000 : 50);
+}
+
+constexpr int kDynamicPasses = 85;
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ScreenShortcut,
+    testing::Values(ScreenState{"start state, dynamic",
+                                ParameterCorner{false, false, false, 0, kDynamicPasses},
+                                wxPoint(0, 0)},
+                    ScreenState{"start state, one pass", ParameterCorner{false, false, false, 0, 1},
+                                wxPoint(0, 0)},
+                    ScreenState{"dynamic, scrolled",
+                                ParameterCorner{false, false, false, 0, kDynamicPasses},
+                                wxPoint(30, 110)},
+                    ScreenState{"all bounds low, auto scale, dynamic",
+                                boundCombination(0, 1, kDynamicPasses), wxPoint(0, 0)},
+                    ScreenState{"all bounds high, auto scale, dynamic, scrolled",
+                                boundCombination(7, 1, kDynamicPasses), wxPoint(10, 40)},
+                    ScreenState{"amplitude high, dynamic", boundCombination(1, 0, kDynamicPasses),
+                                wxPoint(0, 0)},
+                    ScreenState{"noise high, bandwidth high, auto scale, dynamic",
+                                boundCombination(6, 1, kDynamicPasses), wxPoint(0, 0)},
+                    // A paint of a strip that cuts through grid dots, dashes,
+                    // labels and the trace, as after a scroll by a few pixels.
+                    ScreenState{"dynamic, a strip across the frame",
+                                ParameterCorner{false, false, false, 0, kDynamicPasses},
+                                wxPoint(0, 0), wxRect(3, 301, 997, 23)},
+                    ScreenState{"one pass, scrolled, a strip down the frame",
+                                ParameterCorner{false, false, false, 0, 1}, wxPoint(30, 110),
+                                wxRect(517, 0, 9, 700)}),
+    testNameOf);
+
+TEST(SpectrumPageBitmap, OnePixelLinesCoverOneRowOrColumn)
+{
+    const ModelParameters parameters;
+    SeededRandomSource random(kSeed);
+    const wxImage image = renderPageToImage(parameters, random);
+
+    // Frame edges between two grid lines: solid black on the right, black
+    // under the dotted first frequency tick on the left.
+    for (int y = 150; y <= 170; ++y) {
+        SCOPED_TRACE(y);
+        const Rgb leftEdge = pixel(image, 50, y);
+        EXPECT_TRUE(isBlack(leftEdge) || isGrey(leftEdge));
+        EXPECT_TRUE(isWhite(pixel(image, 49, y)));
+        EXPECT_TRUE(isWhite(pixel(image, 51, y)));
+        EXPECT_TRUE(isBlack(pixel(image, 850, y)));
+        EXPECT_TRUE(isWhite(pixel(image, 849, y)));
+        EXPECT_TRUE(isWhite(pixel(image, 851, y)));
+    }
+
+    // A dotted grey grid line (-55 dBm) and the dashed blue Pe line (over
+    // the -50 dBm grid line), each on its own row.
+    const struct {
+        int y;
+        bool (*colour)(Rgb);
+    } rows[] = {{260, isGrey}, {220, isBlue}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.y);
+        int onLine = 0;
+        for (int x = 182; x <= 245; ++x) {  // between two frequency ticks
+            onLine += row.colour(pixel(image, x, row.y));
+            EXPECT_TRUE(isWhite(pixel(image, x, row.y - 1))) << x;
+            EXPECT_TRUE(isWhite(pixel(image, x, row.y + 1))) << x;
+        }
+        EXPECT_GT(onLine, 20);
+    }
+
+    // The dashed red marker 2 line, in column 574 alone.
+    int red = 0;
+    for (int y = 300; y <= 400; ++y) {
+        red += isRed(pixel(image, 574, y));
+        for (int x : {573, 575}) {
+            const Rgb c = pixel(image, x, y);
+            EXPECT_FALSE(c.red > c.green + 20) << x << "," << y;
+        }
+    }
+    EXPECT_GT(red, 40);
+}
+
+}  // namespace
