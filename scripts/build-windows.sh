@@ -7,6 +7,7 @@
 # silent in it, although the tests are built beside it.
 # Quiet unless something fails; the last line is the installer's path.
 set -euo pipefail
+# shellcheck source=windows/settings.sh
 source "$(dirname "$0")/windows/settings.sh"
 
 "$windows_scripts/install-tools.sh"

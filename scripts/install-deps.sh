@@ -9,7 +9,11 @@
 #             validators, debootstrap for the fresh-system tests, and the
 #             clang-format version the sources are formatted with where this
 #             release has it (tests/packaging/clang-format-version)
+#
+# ORVANE_SKIP_INSTALL=1 skips the check, for a developer whose machine has
+# everything: every script that installs goes through here.
 set -euo pipefail
+[[ ${ORVANE_SKIP_INSTALL:-0} == 1 ]] && exit 0
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 # zlib1g-dev: the copy keeps its SVG deflated while it is on offer.
@@ -23,7 +27,8 @@ headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # user's processes (procps: pkill).
 # git, debootstrap: the fresh-system tests clone the checkout into a
 # minimal Debian root that they bootstrap.
-test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils
+# The style test lints the shell scripts (shellcheck).
+test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils shellcheck
                desktop-file-utils appstream dpkg-dev file
                sway wtype wl-clipboard passwd util-linux procps
                git debootstrap python3)

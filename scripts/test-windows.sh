@@ -8,6 +8,7 @@
 #
 # Extra arguments go to CTest (e.g. -R installer).
 set -euo pipefail
+# shellcheck source=windows/settings.sh
 source "$(dirname "$0")/windows/settings.sh"
 
 "$repo_root/scripts/build-windows.sh" >/dev/null

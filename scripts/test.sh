@@ -7,9 +7,13 @@
 #                             the program's tests again under AddressSanitizer
 #                             and UndefinedBehaviorSanitizer (CMake preset
 #                             "sanitize", build-sanitize/), the storm among
-#                             them, then the fresh-machine and Windows tests
-#   scripts/test.sh --quick   the loop for development: model, page, app and
-#                             style tests in parallel, no sanitizer build
+#                             them, then the drawing and window tests of the
+#                             plain drawing alone (preset "plain",
+#                             build-plain/), then the fresh-machine and
+#                             Windows tests
+#   scripts/test.sh --quick   the loop for development: the tests that need
+#                             no keyboard focus (model, page, picture, app,
+#                             drawing, style) in parallel, one build
 #   scripts/test.sh --setup   install, configure and build; no tests
 #
 # A failing pass does not stop the next one; the run ends with one summary
@@ -18,10 +22,13 @@
 # ORVANE_TEST_EXCLUDE   a CTest label expression of tests to leave out,
 #                       e.g. 'fresh|windows'
 # ORVANE_STORM_COMMANDS the storm test's length (2000 commands)
+# ORVANE_SKIP_INSTALL=1 no package check (scripts/install-deps.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ORVANE_BUILD_DIR:-$root/build}
-sanitize_dir=$root/build-sanitize  # the preset's binary directory
+# The presets' binary directories (CMakePresets.json).
+sanitize_dir=$root/build-sanitize
+plain_dir=$root/build-plain
 storm_commands=${ORVANE_STORM_COMMANDS:-2000}
 exclude=${ORVANE_TEST_EXCLUDE:-}
 
@@ -36,8 +43,10 @@ run_passes() {
         args=(--output-on-failure --parallel "$(nproc)" --no-tests=ignore)
         [[ -n $run ]] && args+=(--label-regex "^($run)$")
         [[ -n $leave ]] && args+=(--label-exclude "^($leave)$")
-        if [[ $dir == */build-sanitize ]]; then
+        if [[ $dir == "$sanitize_dir" ]]; then
             args+=(--preset sanitize)  # found in the source directory
+        elif [[ $dir == "$plain_dir" ]]; then
+            args+=(--preset plain)
         else
             args+=(--test-dir "$dir" --timeout 3600)
         fi
@@ -78,28 +87,36 @@ esac
 "$root/scripts/install-deps.sh" test
 "$root/scripts/build.sh" -DORVANE_STORM_COMMANDS="$storm_commands"
 
+# Builds a preset's tree quietly; its log stays in the tree.
+build_preset() {
+    local preset=$1 dir=$2 log
+    shift 2
+    mkdir -p "$dir"
+    log=$dir/build.log
+    if ! { cmake --preset "$preset" "$@" && cmake --build --preset "$preset"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "The $preset build failed (log: $log)" >&2
+        exit 1
+    fi
+}
 if [[ $mode == full ]]; then
     # The presets are found in the current directory.
     cd "$root"
-    mkdir -p "$sanitize_dir"
-    sanitize_log=$sanitize_dir/build.log
-    if ! { cmake --preset sanitize -DORVANE_STORM_COMMANDS="$storm_commands" &&
-           cmake --build --preset sanitize; } >"$sanitize_log" 2>&1; then
-        cat "$sanitize_log" >&2
-        echo "Sanitizer build failed (log: $sanitize_log)" >&2
-        exit 1
-    fi
+    build_preset sanitize "$sanitize_dir" -DORVANE_STORM_COMMANDS="$storm_commands"
+    build_preset plain "$plain_dir"
 fi
 [[ $mode == setup ]] && exit 0
 
 # The passes, each "title;directory;labels to run;labels to leave out" (CTest
 # label expressions; empty: all, none). Every test has one label: model,
-# page, app, window, e2e, wayland, storm, packaging, style, fresh or windows.
+# page, picture, app, drawing, window, e2e, wayland, storm, packaging, style,
+# fresh or windows.
 if [[ $mode == quick ]]; then
     passes=("Quick tests;$build_dir;model|page|picture|app|drawing|style;")
 else
     passes=("Tests of the normal build;$build_dir;;storm|fresh|windows"
             "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|picture|app|drawing|window|e2e|storm;"
+            "The plain drawing alone;$plain_dir;drawing|window;"
             "Fresh-machine and Windows tests;$build_dir;fresh|windows;")
 fi
 # -noreset: by default the X server resets when its last client leaves and

@@ -5,6 +5,7 @@
 # first from Debian's source into the same prefix. Prints the toolkit's
 # install prefix.
 set -euo pipefail
+# shellcheck source=settings.sh
 source "$(dirname "$0")/settings.sh"
 
 if [[ -x "$wx_config" ]]; then

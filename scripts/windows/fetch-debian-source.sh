@@ -7,6 +7,7 @@
 # Usage: fetch-debian-source.sh PACKAGE VERSION DIR
 #   unpacks into DIR/PACKAGE-VERSION... and prints that directory
 set -euo pipefail
+# shellcheck source=settings.sh
 source "$(dirname "$0")/settings.sh"
 
 usage="usage: fetch-debian-source.sh PACKAGE VERSION DIR"

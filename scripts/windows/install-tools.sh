@@ -2,7 +2,9 @@
 # Installs the Debian packages the Windows build and its tests need, only
 # those that are missing.
 set -euo pipefail
+# shellcheck source=settings.sh
 source "$(dirname "$0")/settings.sh"
+[[ ${ORVANE_SKIP_INSTALL:-0} == 1 ]] && exit 0  # as in scripts/install-deps.sh
 
 wanted=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake make dpkg-dev xz-utils
         wine wine64 nsis xvfb xauth xdotool imagemagick zip unzip googletest)

@@ -2,6 +2,7 @@
 # Runs the built Windows tests (label "windows") under wine on the current
 # X display. Extra arguments go to CTest.
 set -euo pipefail
+# shellcheck source=settings.sh
 source "$(dirname "$0")/settings.sh"
 
 # One wine server for the whole run, so that each test program starts in a

@@ -1,3 +1,6 @@
+# shellcheck shell=bash
+# The variables set here are read by the scripts that source this file.
+# shellcheck disable=SC2034
 # Settings shared by the Windows build scripts; sourced, not run.
 # The wxMSW build lands in a cache outside the clone, keyed by the toolkit's
 # version and by the options it was built with, so a change of options

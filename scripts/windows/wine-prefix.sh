@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the project's wine prefix (64-bit, quiet) if it is not there yet.
 set -euo pipefail
+# shellcheck source=settings.sh
 source "$(dirname "$0")/settings.sh"
 
 [[ -f $WINEPREFIX/system.reg ]] && exit 0

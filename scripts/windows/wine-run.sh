@@ -6,6 +6,7 @@
 # ("Inconsistency detected by ld.so: dl-fini.c"), after the program has done
 # its work; such a run is made once more. Any other failure stands.
 set -euo pipefail
+# shellcheck source=settings.sh
 source "$(dirname "$0")/settings.sh"
 
 output=$(mktemp)

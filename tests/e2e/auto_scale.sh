@@ -2,6 +2,7 @@
 # Alt-A lets the level scale follow the signal; Alt-R redraws. Ref moves
 # from the fixed -40 dBm to the multiple of 10 above the raised signal, and
 # back when auto-scale is switched off again.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 start_orvane

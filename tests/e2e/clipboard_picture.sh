@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Ctrl-C offers the page as SVG and as PNG, both of the same size, and does
 # not repaint the window.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 # Every paint draws fresh noise, so two equal shots in a row mean the window

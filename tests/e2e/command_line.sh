@@ -3,6 +3,7 @@
 # with a display and without one; anything else is refused; without a
 # display the program ends with an error instead of a crash. None of them
 # leaves a temporary file behind.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 temp_dir=$work_dir/tmp

@@ -3,6 +3,7 @@
 # no place for temporary files (the copy gives up, the clipboard keeps what
 # it had, the program goes on), two copies in a row, and a copy followed at
 # once by Exit, in dynamic mode where a copy takes longest.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 temp_dir=$work_dir/tmp

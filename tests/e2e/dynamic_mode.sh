@@ -2,6 +2,7 @@
 # Alt-D switches to the max-hold drawing: the copied picture records all 85
 # passes, each with its plot frame, and stays a reasonable size. Alt-D again
 # goes back to one pass.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 readonly MAX_DYNAMIC_PICTURE_BYTES=$((20 * 1024 * 1024))

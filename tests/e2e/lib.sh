@@ -1,3 +1,6 @@
+# shellcheck shell=bash
+# The variables set here are read by the tests that source this file.
+# shellcheck disable=SC2034
 # Helpers shared by the end-to-end tests: they start the real program on the
 # test run's X display, type keys with xdotool (XTEST), and read the page
 # back by copying it and parsing the SVG picture from the clipboard.
@@ -12,6 +15,7 @@ readonly E2E_TIMEOUT_SECONDS=${E2E_TIMEOUT_SECONDS:-60}
 # The main window's title comes from the build: CTest hands it to every test.
 readonly MAIN_WINDOW_TITLE=${ORVANE_WINDOW_TITLE:?set ORVANE_WINDOW_TITLE to the title the build gives the main window}
 # The title as a whole-name pattern for xdotool, its pattern characters escaped.
+# shellcheck disable=SC2001 # a set of characters, each escaped
 MAIN_WINDOW_NAME="^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$MAIN_WINDOW_TITLE")\$"
 readonly MAIN_WINDOW_NAME
 readonly SKIP_STATUS=77  # CTest's SKIP_RETURN_CODE
@@ -34,7 +38,7 @@ cleanup() {
     for step in "${cleanup_steps[@]}"; do
         $step || true
     done
-    [[ -n $clipboard_holder_pid ]] && kill "$clipboard_holder_pid" 2>/dev/null || true
+    if [[ -n $clipboard_holder_pid ]]; then kill "$clipboard_holder_pid" 2>/dev/null || true; fi
     if [[ -n $orvane_pid ]] && kill -0 "$orvane_pid" 2>/dev/null; then
         kill "$orvane_pid" 2>/dev/null || true
         wait "$orvane_pid" 2>/dev/null || true
@@ -44,6 +48,7 @@ cleanup() {
 trap cleanup EXIT
 
 step_timeout_seconds=$E2E_TIMEOUT_SECONDS
+# shellcheck source=../support/test_steps.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_steps.sh"
 
 # Where a click lands on the canvas: below the menu bar, inside the page.

@@ -5,6 +5,7 @@
 # 85 passes into a picture of many megabytes: after each copy, both formats
 # pasted, the resident memory is within 25 % of its size before the first
 # dynamic copy, and the later copies leave it where the first one did.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 readonly COPY_ROUNDS=20

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The six parameter keys step amplitude, noise density and IF bandwidth,
 # with the focus on the canvas, and the arrows never scroll it.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 start_orvane

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program starts quietly, with nothing on stderr and no window but the
 # main one, and Ctrl-X ends it at once with status 0.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 start_orvane

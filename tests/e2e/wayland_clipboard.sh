@@ -5,6 +5,7 @@
 # sway refuses to run as root, so as root the test makes an unprivileged
 # user for the compositor and the program, and removes it again.
 E2E_DISPLAY_SERVER=wayland
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 for tool in sway wtype wl-paste setpriv; do

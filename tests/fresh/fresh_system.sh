@@ -71,8 +71,8 @@ flock 9
 # Ends the processes still running inside a root (a display server, a
 # compositor): they would keep its mounts busy.
 stop_processes_in() {
-    local attempt process pids
-    for attempt in 1 2 3 4 5; do
+    local process pids
+    for _ in 1 2 3 4 5; do
         pids=()
         for process in /proc/[0-9]*; do
             [[ "$(readlink "$process/root" 2>/dev/null)" == "$1"* ]] && pids+=("${process#/proc/}")

@@ -17,11 +17,6 @@
 
 namespace {
 
-bool takesSpeedPaths(const DrawingPaths& paths)
-{
-    return paths.speed != nullptr && paths.stroking == TraceStroking::lastPassOnly;
-}
-
 bool takesPlainPaths(const DrawingPaths& paths)
 {
     return paths.speed == nullptr && paths.stroking == TraceStroking::everyPass;
@@ -41,6 +36,11 @@ TEST(DrawingPaths, AVectorPictureAlwaysTakesThePlainCalls)
 }
 
 #if ORVANE_SPEED_PATHS
+
+bool takesSpeedPaths(const DrawingPaths& paths)
+{
+    return paths.speed != nullptr && paths.stroking == TraceStroking::lastPassOnly;
+}
 
 // The bitmap tests hold the speed paths to the plain drawing; this build's
 // bitmaps must really take them, or those tests compare plain with plain.

@@ -7,6 +7,7 @@
 #
 # Usage: storm.sh path/to/orvane [command count]
 # STORM_SEED picks another sequence.
+# shellcheck source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
 readonly COMMAND_COUNT=${2:-2000}
@@ -27,7 +28,8 @@ readonly MIN_HEIGHT=400 MAX_HEIGHT=1000
 readonly SCROLLBAR_INSET_PIXELS=5
 readonly STATUS_BAR_HEIGHT_PIXELS=27
 readonly MENU_BAR_HEIGHT_PIXELS=30
-readonly WHEEL_UP=4 WHEEL_DOWN=5 WHEEL_LEFT=6 WHEEL_RIGHT=7
+# Mouse buttons 4 to 7 turn the wheel up, down, left and right.
+readonly WHEEL_UP=4 WHEEL_RIGHT=7
 
 # Each name once per share of the picks.
 readonly kinds=(
@@ -57,8 +59,9 @@ pick() {
 }
 
 expect_alive() {
-    kill -0 "$orvane_pid" 2>/dev/null && ! process_has_ended "$orvane_pid" ||
+    if ! kill -0 "$orvane_pid" 2>/dev/null || process_has_ended "$orvane_pid"; then
         fail "the program died after $1 commands"
+    fi
 }
 
 # Copies the page and checks its figures: neither "nan" nor "inf" anywhere.

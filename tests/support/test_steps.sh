@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # Steps shared by the shell tests of the real program: under X11 and
 # Wayland, the storm, and the installed Windows program. The sourcing
 # script sets $work_dir (where the program's standard error goes, as
 # $work_dir/stderr) and $step_timeout_seconds before it calls them.
+# shellcheck disable=SC2154
 
 # Ends the test as failed, showing the program's standard error if any.
 fail() {

@@ -3,6 +3,7 @@
 # one dB as the copied metafile shows, every pass in the copy in dynamic
 # mode with a bitmap beside it, the help box on F1, and Ctrl-X ending it
 # with status 0, the picture staying on the clipboard.
+# shellcheck source=wine_lib.sh
 source "$(dirname "$0")/wine_lib.sh"
 
 install_orvane

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installer installs silently (/S): orvane.exe and a Start-menu entry;
 # the uninstaller, silent too, removes both.
+# shellcheck source=wine_lib.sh
 source "$(dirname "$0")/wine_lib.sh"
 
 install_orvane

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers shared by the tests of the installed Windows program: they install
 # it under wine with its installer, start it on the test run's X display,
 # type keys with xdotool (XTEST), and read the page back by copying it and
@@ -13,10 +14,12 @@ INSTALLER=${1:?usage: $0 path/to/installer.exe path/to/clipboard_reader.exe}
 CLIPBOARD_READER=${2:?usage: $0 path/to/installer.exe path/to/clipboard_reader.exe}
 readonly TIMEOUT_SECONDS=${WINE_TEST_TIMEOUT_SECONDS:-90}
 readonly MAIN_WINDOW_TITLE=${ORVANE_WINDOW_TITLE:?set ORVANE_WINDOW_TITLE to the title the build gives the main window}
+# shellcheck disable=SC2001 # a set of characters, each escaped
 MAIN_WINDOW_NAME="^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$MAIN_WINDOW_TITLE")\$"
 readonly MAIN_WINDOW_NAME
 readonly SKIP_STATUS=77  # CTest's SKIP_RETURN_CODE
 
+# shellcheck source=../../scripts/windows/settings.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows/settings.sh"
 
 if [[ -z ${DISPLAY:-} ]]; then
@@ -35,6 +38,7 @@ window=""
 installed=false
 
 step_timeout_seconds=$TIMEOUT_SECONDS
+# shellcheck source=../support/test_steps.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/test_steps.sh"
 
 install_orvane() {
@@ -106,7 +110,10 @@ expect_fact() {
 
 # The copied picture holds a text record that reads exactly $1.
 expect_text() {
-    grep -qE -- "^text -?[0-9]+ -?[0-9]+ $(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$" \
+    local escaped
+    # shellcheck disable=SC2001,SC2016 # a set of characters, each escaped
+    escaped=$(sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1")
+    grep -qE -- "^text -?[0-9]+ -?[0-9]+ $escaped\$" \
         "$work_dir/clipboard" || fail "the copied picture has no text \"$1\""
 }
 
