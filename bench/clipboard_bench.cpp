@@ -1,47 +1,79 @@
-// One Copy command without the clipboard: the page drawn into an SVG
-// picture and again, with the same draws, into a PNG.
+// One Copy command without the clipboard: the snapshot, then every format
+// of the offer drawn once, as when each is pasted once.
 
-#include "page_picture.h"
+#include "picture_format.h"
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
+#include <string>
 
 namespace {
 
 constexpr int kDynamicPassCount = 85;
 
-void copyPictures(benchmark::State& state, bool dynamicMode)
+void copyPictures(benchmark::State& state, int passCount)
 {
     PageView view;
-    if (dynamicMode)
-        view.parameters.passCount = kDynamicPassCount;
+    view.parameters.passCount = passCount;
     CLibraryRandomSource random;
-
-    std::optional<PagePicture> picture;
+    std::size_t pictureBytes = 0;
     for (auto _ : state) {
-        picture = drawPagePicture(view, random);
-        if (!picture) {
-            state.SkipWithError("no picture came out");
+        const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
+        if (!snapshot) {
+            state.SkipWithError("no snapshot came out");
             break;
         }
+        pictureBytes = 0;
+        for (const PictureFormat& format : pictureFormats()) {
+            const std::optional<std::string> bytes = format.draw(*snapshot);
+            if (!bytes) {
+                state.SkipWithError("a format could not be drawn");
+                return;
+            }
+            pictureBytes += bytes->size();
+        }
     }
-    if (picture) {
-        state.counters["svg_bytes"] = static_cast<double>(picture->svg.size());
-        state.counters["png_bytes"] = static_cast<double>(picture->png.size());
-    }
+    state.counters["picture_bytes"] = static_cast<double>(pictureBytes);
 }
 
 void BM_CopyOnePass(benchmark::State& state)
 {
-    copyPictures(state, false);
+    copyPictures(state, 1);
 }
 BENCHMARK(BM_CopyOnePass)->Unit(benchmark::kMillisecond);
 
 void BM_Copy85Passes(benchmark::State& state)
 {
-    copyPictures(state, true);
+    copyPictures(state, kDynamicPassCount);
 }
 BENCHMARK(BM_Copy85Passes)->Unit(benchmark::kMillisecond);
+
+// Each format of an 85-pass snapshot on its own.
+void BM_Format85Passes(benchmark::State& state)
+{
+    const PictureFormat& format = pictureFormats().at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(format.name);
+    PageView view;
+    view.parameters.passCount = kDynamicPassCount;
+    CLibraryRandomSource random;
+    const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
+    if (!snapshot) {
+        state.SkipWithError("no snapshot came out");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(format.draw(*snapshot));
+}
+BENCHMARK(BM_Format85Passes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_Snapshot85Passes(benchmark::State& state)
+{
+    PageView view;
+    view.parameters.passCount = kDynamicPassCount;
+    CLibraryRandomSource random;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(takeSnapshot(view, random));
+}
+BENCHMARK(BM_Snapshot85Passes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

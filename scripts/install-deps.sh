@@ -27,8 +27,9 @@ headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # user's processes (procps: pkill).
 # git, debootstrap: the fresh-system tests clone the checkout into a
 # minimal Debian root that they bootstrap.
-# The style test lints the shell scripts (shellcheck).
-test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils shellcheck
+# The style test lints the shell scripts (shellcheck); the copy's PDF is
+# read with poppler-utils.
+test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils shellcheck poppler-utils
                desktop-file-utils appstream dpkg-dev file
                sway wtype wl-clipboard passwd util-linux procps
                git debootstrap python3)

@@ -3,38 +3,47 @@
 #include "random_source.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
-// Hands on the values of another source and keeps each of them, so that a
-// second drawing can take the very same ones afterwards.
+// Hands on the values of another source and keeps each one's remainder
+// modulo `keptModulus`, two bytes a value: all that a reader who takes
+// every value only modulo divisors of keptModulus ever sees of it. A second
+// drawing can take the very same remainders afterwards.
 class RecordingRandomSource final : public RandomSource {
 public:
-    explicit RecordingRandomSource(RandomSource& source) : source_(source) {}
+    RecordingRandomSource(RandomSource& source, unsigned keptModulus)
+        : source_(source), keptModulus_(keptModulus)
+    {
+    }
 
     int next() override
     {
-        const int value = source_.next();
-        values_.push_back(value);
+        int value = 0;
+        fill(&value, 1);
         return value;
     }
 
     void fill(int* values, int count) override
     {
         source_.fill(values, count);
-        values_.insert(values_.end(), values, values + count);
+        for (int i = 0; i < count; ++i)
+            kept_.push_back(
+                static_cast<std::uint16_t>(static_cast<unsigned>(values[i]) % keptModulus_));
     }
 
-    const std::vector<int>& values() const { return values_; }
+    std::vector<std::uint16_t> takeKept() { return std::move(kept_); }
 
 private:
     RandomSource& source_;
-    std::vector<int> values_;
+    unsigned keptModulus_;
+    std::vector<std::uint16_t> kept_;
 };
 
 // Gives the recorded values again, in order; past their end, zeros.
 class ReplayRandomSource final : public RandomSource {
 public:
-    explicit ReplayRandomSource(const std::vector<int>& values) : values_(values) {}
+    explicit ReplayRandomSource(const std::vector<std::uint16_t>& values) : values_(values) {}
 
     int next() override
     {
@@ -59,7 +68,7 @@ public:
     }
 
 private:
-    const std::vector<int>& values_;
+    const std::vector<std::uint16_t>& values_;
     std::size_t position_ = 0;
     std::size_t overrun_ = 0;
 };

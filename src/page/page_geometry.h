@@ -31,6 +31,13 @@ constexpr int kCarrierPoint = 810;
 constexpr int kPointsPerMhz = 18;
 constexpr int kSamplesPerTracePoint = 15;
 constexpr int kTraceDrawsPerPass = kTracePointCount * kSamplesPerTracePoint;  // 16,515
+constexpr int kTraceNoiseSteps = 50;  // a trace draw picks one of 50 noise steps
+
+// All that one drawing of the page reads of a draw: the noise statistics
+// take it modulo 1000 (a noise level), the trace modulo 50 (a noise step);
+// its remainder modulo 1000 keeps both.
+constexpr unsigned kPageDrawModulus = model::kNoiseLevelCount;
+static_assert(kPageDrawModulus % kTraceNoiseSteps == 0);
 
 // Frequency ticks every 5 MHz, from -45 MHz (point 0) to +15 MHz.
 constexpr int kPointsPerFrequencyTick = 90;

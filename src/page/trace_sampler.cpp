@@ -5,14 +5,13 @@
 
 namespace {
 
-constexpr int kNoiseSteps = 50;
 constexpr std::int16_t kUnknownYOffset = -1;
 
 // Draws are never negative; the unsigned remainder keeps the step inside
 // 0 ... 49 even for a source that breaks that promise.
 int noiseStep(int draw)
 {
-    return static_cast<int>(static_cast<unsigned>(draw) % kNoiseSteps);
+    return static_cast<int>(static_cast<unsigned>(draw) % page::kTraceNoiseSteps);
 }
 
 }  // namespace
@@ -25,10 +24,10 @@ double traceSignalWatts(double angleRadians, double amplitudeVolts)
 
 double traceSampleLevelDbm(int draw, double signalWatts, double noiseScaleWatts)
 {
-    const int step = draw % kNoiseSteps;
+    const int step = draw % page::kTraceNoiseSteps;
     // In this order: step - 1 as a double, / 50, x scale, then + signal.
     const double watts =
-        static_cast<double>(step - 1) / kNoiseSteps * noiseScaleWatts + signalWatts;
+        static_cast<double>(step - 1) / page::kTraceNoiseSteps * noiseScaleWatts + signalWatts;
     return powerToDbm(watts);
 }
 
@@ -42,11 +41,11 @@ int traceSampleYOffset(double levelDbm, double scaleTopDbm, double scaleBottomDb
 
 TraceSampler::TraceSampler(const ModelParameters& parameters, const SpectrumStatistics& statistics)
     : points_(page::kTracePointCount),
-      stepYOffsets_(page::kTracePointCount * kNoiseSteps, kUnknownYOffset),
-      stepLevelsDbm_(page::kTracePointCount * kNoiseSteps), draws_(page::kTraceDrawsPerPass),
-      yOffsets_(page::kTraceDrawsPerPass), noiseScaleWatts_(statistics.noiseScaleWatts),
-      scaleTopDbm_(statistics.scaleTopDbm), scaleBottomDbm_(statistics.scaleBottomDbm),
-      halfBandRadians_(statistics.halfBandRadians)
+      stepYOffsets_(page::kTracePointCount * page::kTraceNoiseSteps, kUnknownYOffset),
+      stepLevelsDbm_(page::kTracePointCount * page::kTraceNoiseSteps),
+      draws_(page::kTraceDrawsPerPass), yOffsets_(page::kTraceDrawsPerPass),
+      noiseScaleWatts_(statistics.noiseScaleWatts), scaleTopDbm_(statistics.scaleTopDbm),
+      scaleBottomDbm_(statistics.scaleBottomDbm), halfBandRadians_(statistics.halfBandRadians)
 {
     for (int point = 0; point < page::kTracePointCount; ++point) {
         const double angle = page::pointAngleRadians(point);
@@ -57,7 +56,7 @@ TraceSampler::TraceSampler(const ModelParameters& parameters, const SpectrumStat
 
 int TraceSampler::stepYOffset(int point, int step)
 {
-    const std::size_t index = static_cast<std::size_t>(point) * kNoiseSteps + step;
+    const std::size_t index = static_cast<std::size_t>(point) * page::kTraceNoiseSteps + step;
     std::int16_t& yOffset = stepYOffsets_[index];
     if (yOffset == kUnknownYOffset) {
         const double levelDbm =
@@ -84,7 +83,7 @@ void TraceSampler::samplePass(RandomSource& random, PeakMarkers& markers)
         // height was worked out.
         const PointSignal& signal = points_[point];
         const double lastLevelDbm =
-            stepLevelsDbm_[static_cast<std::size_t>(point) * kNoiseSteps + step];
+            stepLevelsDbm_[static_cast<std::size_t>(point) * page::kTraceNoiseSteps + step];
         updateMarkers(markers, halfBandRadians_, signal.angleRadians, signal.xOffset, lastLevelDbm,
                       yOffset[-1]);
     }

@@ -15,6 +15,12 @@ enum class TraceStroking {
     // marker update, and everything on or outside the frame's edges, still
     // happens in every pass.
     lastPassOnly,
+    // Only the last pass draws anything; the passes before it take their
+    // draws and move the markers. For bounds alone: every pass draws the
+    // same frame, grid and texts, and what differs, the trace and the
+    // markers with their numbers, lies within what the last pass and the
+    // level lines' labels span.
+    lastPassAlone,
 };
 
 // Drawers that share work across the lines and passes of one drawing, where

@@ -16,6 +16,8 @@ DrawingPaths chooseDrawingPaths([[maybe_unused]] wxDC& dc, [[maybe_unused]] Page
             return DrawingPaths{TraceStroking::lastPassOnly, std::move(speed)};
     }
 #endif
+    if (surface == PageSurface::bounds)
+        return DrawingPaths{TraceStroking::lastPassAlone, nullptr};
     return DrawingPaths::plain();
 }
 

@@ -22,5 +22,6 @@ void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& sett
 // The paths one drawing takes, chosen once: the speed paths only on a
 // raster surface whose device they are known to hold on (see
 // render/cairo), the plain calls of every pass everywhere else, every
-// vector picture among them.
+// vector picture among them. Bounds take the plain calls of the last pass
+// alone (see TraceStroking).
 DrawingPaths chooseDrawingPaths(wxDC& dc, PageSurface surface);

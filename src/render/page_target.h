@@ -8,6 +8,9 @@ enum class PageSurface {
     raster,
     // An SVG, PDF or metafile picture: every drawing call is recorded.
     vectorPicture,
+    // Nothing is shown or kept: only the bounds that the drawing's calls
+    // give the device count, those of the picture the drawing would make.
+    bounds,
 };
 
 // Where a vector picture that writes its trace polylines itself takes

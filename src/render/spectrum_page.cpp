@@ -30,6 +30,10 @@ void drawSpectrumPage(wxDC& dc, const ModelParameters& parameters, RandomSource&
         // The next pass's frame fill covers what this one draws inside the
         // frame; on pixels only the last pass needs it.
         const bool lastPass = pass + 1 == parameters.passCount;
+        if (paths.stroking == TraceStroking::lastPassAlone && !lastPass) {
+            trace.samplePass(random, markers);
+            continue;
+        }
         const bool drawInterior = paths.stroking == TraceStroking::everyPass || lastPass;
         drawPlotFrame(painter, axes, drawInterior ? FrameInterior::drawn : FrameInterior::leftOut);
         trace.samplePass(random, markers);

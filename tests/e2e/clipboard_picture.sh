@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Ctrl-C offers the page as SVG and as PNG, both of the same size, and does
-# not repaint the window.
+# Ctrl-C offers the page as SVG, PNG and PDF, one drawing at one size, in
+# one pass and in dynamic mode's 85, and does not repaint the window.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -18,7 +18,7 @@ start_orvane
 wait_until window_is_settled || fail "the window never stopped repainting"
 
 copy_page
-# Besides the selection protocol's own targets, only the two pictures.
+# Besides the selection protocol's own targets, only the three pictures.
 offered=$(xclip -selection clipboard -t TARGETS -o | grep / | sort | tr '\n' ' ')
 expect_picture_formats "$offered"
 
@@ -26,7 +26,17 @@ xclip -selection clipboard -t image/png -o >"$work_dir/page.png"
 expect_png_of_the_svg
 read -r width height <<<"$svg_size"
 ((width < 1000 && height < 2400)) || fail "the picture is $width x $height, not sized to the page's drawing"
+xclip -selection clipboard -t application/pdf -o >"$work_dir/page.pdf"
+expect_pdf_of_the_page 1
 
 [[ $(window_pixels) == "$settled_pixels" ]] || fail "Ctrl-C changed the window"
+
+# Dynamic mode: every pass in the vector pictures.
+press alt+d
+copy_page
+xclip -selection clipboard -t image/png -o >"$work_dir/page.png"
+expect_png_of_the_svg
+xclip -selection clipboard -t application/pdf -o >"$work_dir/page.pdf"
+expect_pdf_of_the_page 85
 
 echo "PASS"

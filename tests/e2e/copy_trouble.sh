@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Copies that meet trouble end cleanly and leave no temporary file behind:
-# no place for temporary files (the copy gives up, the clipboard keeps what
-# it had, the program goes on), two copies in a row, and a copy followed at
-# once by Exit, in dynamic mode where a copy takes longest.
+# no place for temporary files (the copy offers the formats it can make
+# without them, the program goes on), two copies in a row, and a copy
+# followed at once by Exit, in dynamic mode where a copy takes longest.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -27,13 +27,19 @@ exit_cleanly() {
     [[ ! -s $work_dir/stderr ]] || fail "$1: the program wrote to stderr"
 }
 
-# No place for temporary files: the copy gives up quietly.
+# No place for temporary files: the SVG, which passes through one, cannot
+# be made; the copy offers the PNG and the PDF, drawn in memory.
 TMPDIR=$work_dir/missing start_orvane
 hold_clipboard_marker
 press ctrl+c
 wait_for_earlier_keys
-clipboard_is_marker || fail "a failed copy changed the clipboard"
-exit_cleanly "after a failed copy"
+offered=$(xclip -selection clipboard -t TARGETS -o | grep / | sort | tr '\n' ' ')
+[[ $offered == "application/pdf image/png " ]] ||
+    fail "with no place for temporary files the copy should offer the PDF and the PNG, offers: $offered"
+xclip -selection clipboard -t application/pdf -o >"$work_dir/page.pdf"
+pdftotext -layout "$work_dir/page.pdf" - | tr -s " " | grep -q "Pe = -50.00 dBm" ||
+    fail "the PDF of a copy without temporary files lacks the panel"
+exit_cleanly "after a copy without temporary files"
 
 # Two copies in a row: the clipboard holds a whole picture of the page.
 TMPDIR=$temp_dir start_orvane

@@ -81,7 +81,7 @@ clipboard_is_marker() {
 }
 
 clipboard_has_picture() {
-    xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx 'image/svg+xml'
+    xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx 'image/png'
 }
 
 # Puts a text of ours on the clipboard, so that a picture there afterwards
@@ -194,8 +194,15 @@ png_size() {
 
 # Fails unless the sorted, blank-separated formats $1 are the two pictures.
 expect_picture_formats() {
-    [[ $1 == "image/png image/svg+xml " ]] ||
-        fail "the clipboard should offer exactly image/png and image/svg+xml, offers: $1"
+    [[ $1 == "application/pdf image/png image/svg+xml " ]] ||
+        fail "the clipboard should offer exactly application/pdf, image/png and image/svg+xml, offers: $1"
+}
+
+# Fails unless $work_dir/page.pdf is the page of $work_dir/page.svg and
+# $work_dir/page.png, with $1 passes (see pdf_check.py).
+expect_pdf_of_the_page() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/pdf_check.py" "$work_dir/page.pdf" "$work_dir/page.png" \
+        "$work_dir/page.svg" "$1" || fail "the PDF is not the page of the SVG and the PNG"
 }
 
 # Fails unless $work_dir/page.png is a PNG of the size of $work_dir/page.svg;

@@ -66,7 +66,7 @@ echo "resident memory: $first_kb kB after the first paint and copy, $last_kb kB 
 # as a paste into another program would ask for it.
 paste_every_format() {
     local format
-    for format in image/svg+xml image/png; do
+    for format in image/svg+xml image/png application/pdf; do
         xclip -selection clipboard -t "$format" -o >"$work_dir/pasted" ||
             fail "the clipboard gave no $format"
         [[ -s $work_dir/pasted ]] || fail "the clipboard gave an empty $format"

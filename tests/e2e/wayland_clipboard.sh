@@ -98,6 +98,9 @@ expect_text "Pe    = -50.00 dBm"
 in_session wl-paste --no-newline --type image/png >"$work_dir/page.png" ||
     fail "asking for image/png failed"
 expect_png_of_the_svg
+in_session wl-paste --no-newline --type application/pdf >"$work_dir/page.pdf" ||
+    fail "asking for application/pdf failed"
+expect_pdf_of_the_page 1
 
 type_keys -M ctrl x -m ctrl
 wait_for_exit

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every shell script of the project, the tests' among them, passes
-# shellcheck (settings in .shellcheckrc), following what each sources.
+# Every shell script of the project, the tests' among them, passes the
+# linter (shellcheck, settings in .shellcheckrc), following what each sources.
 # Usage: check_shell.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"

@@ -1,14 +1,14 @@
-// The copy on GTK: the page as SVG and as PNG, offered through GTK's own
-// clipboard in one call. Offering all formats at once matters on Wayland,
-// where a clipboard offer cannot grow after it is made: the toolkit's
-// wxClipboard announces one format at a time there, and only the last one
-// reached other programs.
+// The copy on GTK: one snapshot of the page, offered in every format of
+// the picture layer's list through GTK's own clipboard in one call.
+// Offering all formats at once matters on Wayland, where a clipboard offer
+// cannot grow after it is made: the toolkit's wxClipboard announces one
+// format at a time there, and only the last one reached other programs.
 #include "clipboard_export.h"
 
 #include "lazy_picture.h"
 #include "my_canvas.h"
 #include "packed_text.h"
-#include "page_picture.h"
+#include "picture_format.h"
 
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kSvgMimeType = "image/svg+xml";
-constexpr const char* kPngMimeType = "image/png";
 constexpr int kBitsPerByte = 8;
 constexpr int kLargeBlockBytes = 256 * 1024;
 
@@ -72,20 +70,42 @@ bool offerOnClipboard(std::unique_ptr<LazyPicture> picture)
     return true;
 }
 
-// Draws the picture and offers it; what the drawing used is freed on return.
-void drawAndOffer(MyCanvas& canvas)
+// How the offer makes a format's bytes when a program asks for them. A
+// format drawn in memory is drawn then, from the snapshot, and cannot fail.
+// One drawn through files is drawn now, so that a failure leaves it out of
+// the offer instead of failing a paste, and is kept deflated: an SVG of 85
+// passes is 14 MB.
+std::optional<LazyPicture::Format>
+offeredFormat(const PictureFormat& format, const std::shared_ptr<const PageSnapshot>& snapshot)
 {
-    std::optional<PagePicture> drawn = drawPagePicture(canvas.view(), canvas.randomSource());
-    if (!drawn)
+    if (!format.drawnThroughFiles)
+        return LazyPicture::Format{format.clipboardName, [&format, snapshot] {
+                                       return format.draw(*snapshot).value_or(std::string());
+                                   }};
+    const std::optional<std::string> bytes = format.draw(*snapshot);
+    if (!bytes)
+        return std::nullopt;
+    return LazyPicture::Format{format.clipboardName,
+                               [packed = PackedText(*bytes)] { return packed.unpack(); }};
+}
+
+// Takes the snapshot and offers it; what the copy used is freed on return.
+void snapshotAndOffer(MyCanvas& canvas)
+{
+    std::optional<PageSnapshot> taken =
+        takeSnapshot(canvas.view(), canvas.randomSource(), canvas.GetContentScaleFactor());
+    if (!taken)
         return;
-    // Both are made already. The SVG, many megabytes in dynamic mode, stays
-    // on offer deflated and is inflated for each request; the PNG is small.
-    const PackedText svg(drawn->svg);
-    drawn->svg = std::string();
+    const auto snapshot = std::make_shared<const PageSnapshot>(std::move(*taken));
     std::vector<LazyPicture::Format> formats;
-    formats.push_back({kSvgMimeType, [svg] { return svg.unpack(); }});
-    formats.push_back({kPngMimeType, [png = std::move(drawn->png)] { return png; }});
-    offerOnClipboard(std::make_unique<LazyPicture>(std::move(formats)));
+    for (const PictureFormat& format : pictureFormats()) {
+        if (format.clipboardName == nullptr)
+            continue;
+        if (std::optional<LazyPicture::Format> offered = offeredFormat(format, snapshot))
+            formats.push_back(std::move(*offered));
+    }
+    if (!formats.empty())
+        offerOnClipboard(std::make_unique<LazyPicture>(std::move(formats)));
 }
 
 }  // namespace
@@ -98,7 +118,7 @@ void copyPageToClipboard(MyCanvas& canvas)
     // itself the C library raises this threshold after the first such block
     // and keeps the later ones in its heap.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-    drawAndOffer(canvas);
+    snapshotAndOffer(canvas);
     // The drawing leaves many megabytes of freed heap behind; the C library
     // keeps them unless told to give them back.
     malloc_trim(0);

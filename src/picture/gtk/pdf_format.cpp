@@ -1,0 +1,75 @@
+// The page as a PDF picture: one page the size of what the page draws, at
+// the size the PNG pastes at, every line a vector and every text selectable
+// text in an embedded font. Office programs paste it as a vector graphic.
+#include "picture_format.h"
+
+#include "page_renderer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// The page's unit is a pixel of a 96-dpi screen; a PDF counts in points.
+constexpr double kPointsPerUnit = 72.0 / 96.0;
+
+cairo_status_t appendTo(void* pdf, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(pdf)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The same page gives the same bytes: the document's date is the one that
+// SOURCE_DATE_EPOCH names, as reproducible builds ask, and none otherwise
+// (cairo would put in the current time).
+void setCreationDate(cairo_surface_t* surface)
+{
+    std::string date;
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    char* end = nullptr;
+    const long long seconds = epoch != nullptr ? std::strtoll(epoch, &end, 10) : -1;
+    if (epoch != nullptr && *epoch != '\0' && *end == '\0' && seconds >= 0) {
+        const std::time_t time = static_cast<std::time_t>(seconds);
+        std::tm utc{};
+        if (gmtime_r(&time, &utc) != nullptr) {
+            char text[32];
+            std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+            date = text;
+        }
+    }
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
+}
+
+std::optional<std::string> drawPdfPicture(const PageSnapshot& snapshot)
+{
+    std::string pdf;
+    cairo_surface_t* const surface =
+        cairo_pdf_surface_create_for_stream(appendTo, &pdf, snapshot.extent.width * kPointsPerUnit,
+                                            snapshot.extent.height * kPointsPerUnit);
+    setCreationDate(surface);
+    cairo_t* const cairo = cairo_create(surface);
+    cairo_scale(cairo, kPointsPerUnit, kPointsPerUnit);
+    if (cairo_status(cairo) == CAIRO_STATUS_SUCCESS) {
+        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
+        ReplayRandomSource draws = replayDraws(snapshot);
+        const PageView& view = snapshot.view;
+        renderPage(dc, view.parameters, draws, snapshotTarget(snapshot, PageSurface::vectorPicture),
+                   view.settings);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS || pdf.empty())
+        return std::nullopt;
+    return pdf;
+}
+
+}  // namespace
+
+const PictureFormat kPdfFormat{"PDF", "application/pdf", "pdf", drawPdfPicture};

@@ -1,0 +1,31 @@
+#include "page_snapshot.h"
+
+#include "page_geometry.h"
+#include "page_renderer.h"
+
+#include <wx/dcsvg.h>
+
+std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& random,
+                                         double pixelScale)
+{
+    RecordingRandomSource recording(random, page::kPageDrawModulus);
+    PictureExtent extent;
+    {
+        // A picture device without a file writes nothing and keeps the
+        // bounds of what is drawn on it, with the texts measured as a
+        // picture measures them.
+        wxSVGFileDC dc(wxEmptyString);
+        renderPage(dc, view.parameters, recording, PageTarget{PageSurface::bounds, view.scroll},
+                   view.settings);
+        extent = drawnExtent(dc);
+    }
+    if (extent.width <= 0 || extent.height <= 0)
+        return std::nullopt;
+    return PageSnapshot{view, recording.takeKept(), extent, pixelScale};
+}
+
+PageTarget snapshotTarget(const PageSnapshot& snapshot, PageSurface surface)
+{
+    const wxPoint corner(snapshot.extent.left, snapshot.extent.top);
+    return PageTarget{surface, snapshot.view.scroll + corner};
+}

@@ -1,0 +1,41 @@
+// The page as a PNG picture: the screen's own pixels, at the desktop's
+// scale, with a resolution that makes it paste at the size of the vector
+// formats.
+#include "picture_format.h"
+
+#include "page_bitmap.h"
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+namespace {
+
+// The page's unit is a pixel of a 96-dpi screen.
+constexpr double kUnitsPerInch = 96.0;
+
+std::optional<std::string> drawPngPicture(const PageSnapshot& snapshot)
+{
+    const std::optional<wxBitmap> bitmap = drawPageBitmap(snapshot);
+    if (!bitmap)
+        return std::nullopt;
+    wxImage image = bitmap->ConvertToImage();
+    if (!image.IsOk())
+        return std::nullopt;
+    const int dotsPerInch = static_cast<int>(kUnitsPerInch * snapshot.pixelScale + 0.5);
+    image.SetOption(wxIMAGE_OPTION_RESOLUTIONUNIT, wxIMAGE_RESOLUTION_INCHES);
+    image.SetOption(wxIMAGE_OPTION_RESOLUTIONX, dotsPerInch);
+    image.SetOption(wxIMAGE_OPTION_RESOLUTIONY, dotsPerInch);
+
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryOutputStream stream;
+    if (!image.SaveFile(stream, wxBITMAP_TYPE_PNG))
+        return std::nullopt;
+    std::string png(stream.GetSize(), '\0');
+    stream.CopyTo(png.data(), png.size());
+    return png;
+}
+
+}  // namespace
+
+const PictureFormat kPngFormat{"PNG", "image/png", "png", drawPngPicture};

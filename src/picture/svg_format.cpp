@@ -1,0 +1,91 @@
+// The page as an SVG picture, every line and text a vector record, sized
+// to what the page draws.
+#include "picture_format.h"
+
+#include "page_renderer.h"
+#include "private_temp_dir.h"
+#include "svg_extent.h"
+#include "svg_trace_tails.h"
+#include "trace_tail_join.h"
+
+#include <wx/dcsvg.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The picture takes its size from what the page draws, so the DC starts
+// without one; its clear then records nothing but an empty rectangle.
+constexpr int kUnsizedPicturePixels = 0;
+
+std::optional<std::string> readWholeFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    if (!file.good() && !file.eof())
+        return std::nullopt;
+    return contents.str();
+}
+
+struct SvgDrawing {
+    std::string text;
+    PictureExtent extent;
+};
+
+// The page as the toolkit's SVG device writes it, not yet sized.
+// wxSVGFileDC writes to a file, so the picture passes through a private
+// directory. With `tails`, the traces' polylines are mostly written apart.
+std::optional<SvgDrawing> drawSvg(const PageSnapshot& snapshot, SvgTraceTails* tails)
+{
+    const PrivateTempDir directory;
+    if (!directory.ok())
+        return std::nullopt;
+    const std::string path = directory.path() + "/page.svg";
+
+    PictureExtent extent;
+    {
+        wxSVGFileDC dc(wxString::FromUTF8(path), kUnsizedPicturePixels, kUnsizedPicturePixels);
+        if (!dc.IsOk())
+            return std::nullopt;
+        // Any bitmap goes inside the picture, never into files beside it.
+        dc.SetBitmapHandler(new wxSVGBitmapEmbedHandler);
+        ReplayRandomSource draws = replayDraws(snapshot);
+        const PageView& view = snapshot.view;
+        renderPage(dc, view.parameters, draws,
+                   PageTarget{PageSurface::vectorPicture, view.scroll, tails}, view.settings);
+        extent = drawnExtent(dc);
+        if (!dc.IsOk())
+            return std::nullopt;
+    }  // the DC writes the end of the picture and closes the file here
+
+    std::optional<std::string> svg = readWholeFile(path);
+    if (!svg)
+        return std::nullopt;
+    return SvgDrawing{std::move(*svg), extent};
+}
+
+// The toolkit formats every vertex on its own, most of a dynamic-mode
+// picture's time; the trace polylines are written apart instead, the same
+// bytes, and drawn whole by the toolkit where they do not fit.
+std::optional<std::string> drawSvgPicture(const PageSnapshot& snapshot)
+{
+    SvgTraceTails tails;
+    std::optional<SvgDrawing> drawing = drawSvg(snapshot, &tails);
+    if (!drawing)
+        return std::nullopt;
+    std::optional<std::string> whole = joinTraceTails(std::move(drawing->text), tails, [&] {
+        std::optional<SvgDrawing> redrawn = drawSvg(snapshot, nullptr);
+        return redrawn ? std::optional<std::string>(std::move(redrawn->text)) : std::nullopt;
+    });
+    if (!whole || !fitSvgToExtent(*whole, drawing->extent))
+        return std::nullopt;
+    return whole;
+}
+
+}  // namespace
+
+const PictureFormat kSvgFormat{"SVG", "image/svg+xml", "svg", drawSvgPicture, true};

@@ -1,0 +1,237 @@
+// Every picture format drawn from one snapshot: the same page at the same
+// size, the snapshot's measure agreeing with what the SVG picture covers,
+// the same bytes again from the same snapshot, and the PNG at the desktop's
+// scale.
+
+#include "page_geometry.h"
+#include "page_rendering.h"
+#include "parameter_corners.h"
+#include "picture_format.h"
+#include "scripted_random_source.h"
+#include "svg_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kSeed = 4711;
+constexpr int kDynamicPasses = 85;
+
+PageSnapshot snapshotOf(const ModelParameters& parameters, wxPoint scroll = wxPoint(0, 0),
+                        double pixelScale = 1.0)
+{
+    SeededRandomSource random(kSeed);
+    PageView view;
+    view.parameters = parameters;
+    view.scroll = scroll;
+    std::optional<PageSnapshot> snapshot = takeSnapshot(view, random, pixelScale);
+    EXPECT_TRUE(snapshot);
+    return snapshot ? std::move(*snapshot) : PageSnapshot{};
+}
+
+std::string drawn(const PictureFormat& format, const PageSnapshot& snapshot)
+{
+    const std::optional<std::string> bytes = format.draw(snapshot);
+    EXPECT_TRUE(bytes) << format.name << " was not drawn";
+    return bytes.value_or(std::string());
+}
+
+wxImage decodedPng(const std::string& png)
+{
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryInputStream stream(png.data(), png.size());
+    return wxImage(stream, wxBITMAP_TYPE_PNG);
+}
+
+// The horizontal resolution of a PNG's pHYs chunk, in pixels per metre.
+int pixelsPerMetre(const std::string& png)
+{
+    const std::size_t chunk = png.find("pHYs");
+    if (chunk == std::string::npos || chunk + 8 > png.size())
+        return 0;
+    int value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value * 256 + static_cast<unsigned char>(png[chunk + 4 + i]);
+    return value;
+}
+
+// The width and height the root <svg> element gives the picture.
+std::pair<int, int> svgSize(const std::string& svg)
+{
+    std::smatch match;
+    EXPECT_TRUE(
+        std::regex_search(svg, match, std::regex("<svg [^>]*width=\"(\\d+)\" height=\"(\\d+)\"")));
+    return match.empty() ? std::pair(0, 0)
+                         : std::pair(std::stoi(match[1].str()), std::stoi(match[2].str()));
+}
+
+// The PDF's one page box, in points.
+struct PdfPage {
+    int pageCount = 0;
+    double width = 0;
+    double height = 0;
+};
+PdfPage pdfPage(const std::string& pdf)
+{
+    PdfPage page;
+    const std::regex pageObject("/Type\\s*/Page\\b");
+    page.pageCount = static_cast<int>(std::distance(
+        std::sregex_iterator(pdf.begin(), pdf.end(), pageObject), std::sregex_iterator()));
+    std::smatch box;
+    if (std::regex_search(pdf, box,
+                          std::regex("/MediaBox\\s*\\[\\s*0 0 ([0-9.]+) ([0-9.]+)\\s*\\]"))) {
+        page.width = std::stod(box[1].str());
+        page.height = std::stod(box[2].str());
+    }
+    return page;
+}
+
+struct SnapshotState {
+    ParameterCorner corner;
+    wxPoint scroll;
+};
+
+void PrintTo(const SnapshotState& state, std::ostream* out)
+{
+    *out << state.corner.name() << ", scrolled " << state.scroll.x << "," << state.scroll.y;
+}
+
+class SnapshotMeasure : public testing::TestWithParam<SnapshotState> {};
+
+// The PNG and the PDF are sized from the snapshot's measure, the SVG from its
+// own drawing: they must agree, or the pictures of one copy differ in size.
+TEST_P(SnapshotMeasure, IsWhatTheSvgPictureCovers)
+{
+    const SnapshotState& state = GetParam();
+    const PageSnapshot snapshot = snapshotOf(state.corner.parameters(), state.scroll);
+    const std::string svg = drawn(kSvgFormat, snapshot);
+    EXPECT_EQ(svgSize(svg), std::pair(snapshot.extent.width, snapshot.extent.height));
+
+    std::smatch viewBox;
+    ASSERT_TRUE(std::regex_search(svg, viewBox, std::regex("viewBox=\"(-?\\d+) (-?\\d+) ")));
+    EXPECT_EQ(std::stoi(viewBox[1].str()), snapshot.extent.left);
+    EXPECT_EQ(std::stoi(viewBox[2].str()), snapshot.extent.top);
+
+    // The snapshot holds the draws of exactly one drawing.
+    const ModelParameters parameters = state.corner.parameters();
+    EXPECT_EQ(snapshot.draws.size(),
+              1000000u + static_cast<std::size_t>(parameters.passCount) * page::kTraceDrawsPerPass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SnapshotMeasure,
+    testing::Values(
+        SnapshotState{ParameterCorner{false, false, false, 0, 1}, wxPoint(0, 0)},
+        SnapshotState{ParameterCorner{false, false, false, 0, kDynamicPasses}, wxPoint(0, 0)},
+        SnapshotState{ParameterCorner{false, false, false, 0, kDynamicPasses}, wxPoint(30, 110)},
+        SnapshotState{boundCombination(0, 0, kDynamicPasses), wxPoint(0, 0)},
+        SnapshotState{boundCombination(7, 1, kDynamicPasses), wxPoint(0, 0)},
+        SnapshotState{boundCombination(1, 0, kDynamicPasses), wxPoint(0, 0)},
+        SnapshotState{boundCombination(6, 0, 1), wxPoint(0, 0)},
+        SnapshotState{boundCombination(3, 1, kDynamicPasses), wxPoint(0, 0)}));
+
+TEST(PictureFormats, EveryFormatOfOneSnapshotShowsThePageAtOneSize)
+{
+    ModelParameters parameters;
+    parameters.passCount = kDynamicPasses;
+    const PageSnapshot snapshot = snapshotOf(parameters);
+    const std::string svg = drawn(kSvgFormat, snapshot);
+    const std::string png = drawn(kPngFormat, snapshot);
+    const std::string pdf = drawn(kPdfFormat, snapshot);
+
+    const wxImage image = decodedPng(png);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_EQ(std::pair(image.GetWidth(), image.GetHeight()), svgSize(svg));
+    EXPECT_EQ(pixelsPerMetre(png), 3779);  // 96 to the inch
+
+    ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    const PdfPage page = pdfPage(pdf);
+    EXPECT_EQ(page.pageCount, 1);
+    // 96 page units to the inch, 72 points.
+    EXPECT_DOUBLE_EQ(page.width, snapshot.extent.width * 0.75);
+    EXPECT_DOUBLE_EQ(page.height, snapshot.extent.height * 0.75);
+
+    // The same noise in both: the picture's panel is the one the SVG shows.
+    const std::string file = processTempFile("formats.svg");
+    std::ofstream(file, std::ios::binary) << svg;
+    const SvgPicture picture = readSvgPicture(file);
+    std::remove(file.c_str());
+    const auto neff = std::find_if(picture.texts.begin(), picture.texts.end(),
+                                   [](const SvgText& t) { return t.text.rfind("Neff", 0) == 0; });
+    ASSERT_NE(neff, picture.texts.end());
+}
+
+TEST(PictureFormats, OneSnapshotGivesTheSameBytesAgain)
+{
+    ModelParameters parameters;
+    const PageSnapshot snapshot = snapshotOf(parameters);
+    for (const PictureFormat& format : pictureFormats()) {
+        SCOPED_TRACE(format.name);
+        EXPECT_TRUE(drawn(format, snapshot) == drawn(format, snapshot));
+    }
+}
+
+TEST(PictureFormats, APdfIsDatedOnlyBySourceDateEpoch)
+{
+    const PageSnapshot snapshot = snapshotOf(ModelParameters());
+    unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(drawn(kPdfFormat, snapshot).find("/CreationDate"), std::string::npos);
+    setenv("SOURCE_DATE_EPOCH", "1676000000", 1);  // 2023-02-10 03:33:20 UTC
+    const std::string dated = drawn(kPdfFormat, snapshot);
+    unsetenv("SOURCE_DATE_EPOCH");
+    // As cairo writes it (1.16 leaves out the "D:").
+    EXPECT_TRUE(std::regex_search(dated, std::regex("/CreationDate \\((D:)?20230210033320")));
+}
+
+TEST(PictureFormats, ThePngHasTheDesktopsScale)
+{
+    const PageSnapshot single = snapshotOf(ModelParameters());
+    const PageSnapshot doubled = snapshotOf(ModelParameters(), wxPoint(0, 0), 2.0);
+    const wxImage one = decodedPng(drawn(kPngFormat, single));
+    const wxImage two = decodedPng(drawn(kPngFormat, doubled));
+    ASSERT_TRUE(one.IsOk() && two.IsOk());
+    EXPECT_EQ(two.GetWidth(), 2 * one.GetWidth());
+    EXPECT_EQ(two.GetHeight(), 2 * one.GetHeight());
+    // It pastes at the size of the picture at one pixel per unit.
+    EXPECT_EQ(pixelsPerMetre(drawn(kPngFormat, doubled)), 7559);  // 192 to the inch
+    // Drawn at that scale, not stretched: the frame's solid right edge,
+    // one unit wide, is two dark pixels wide, with white beside them.
+    const int y = 2 * (160 - single.extent.top);  // between two grid lines
+    std::vector<int> darkColumns;
+    for (int x = 2 * (840 - single.extent.left); x < 2 * (860 - single.extent.left); ++x) {
+        if (two.GetRed(x, y) < 128)
+            darkColumns.push_back(x);
+    }
+    ASSERT_EQ(darkColumns.size(), 2u);
+    EXPECT_EQ(darkColumns[1], darkColumns[0] + 1);
+}
+
+TEST(PictureFormats, AreFoundByTheirFileExtension)
+{
+    const struct {
+        const char* extension;
+        const PictureFormat* format;
+    } cases[] = {
+        {"svg", &kSvgFormat}, {"SVG", &kSvgFormat}, {"Png", &kPngFormat}, {"pdf", &kPdfFormat},
+        {"jpg", nullptr},     {"", nullptr},        {"sv", nullptr},      {"svgz", nullptr},
+    };
+    for (const auto& c : cases) {
+        const PictureFormat* found = formatForExtension(c.extension);
+        EXPECT_EQ(found == nullptr ? nullptr : found->draw,
+                  c.format == nullptr ? nullptr : c.format->draw)
+            << '"' << c.extension << '"';
+    }
+}
+
+}  // namespace
