@@ -1,64 +1,48 @@
 #include "my_app.h"
 
+#include "app_version.h"
 #include "clipboard_export.h"
+#include "command_line.h"
+#include "command_line_run.h"
 #include "my_frame.h"
+#include "parent_console.h"
+#include "picture_extensions.h"
 #include "toolkit_assert.h"
+#include "usage_text.h"
 
-#include <wx/cmdline.h>
 #include <wx/log.h>
-#include <wx/msgout.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kWindowWidth = 980;
 constexpr int kWindowHeight = 755;
+constexpr int kUsageErrorStatus = 2;
 
-class SilentMessageOutput : public wxMessageOutput {
-public:
-    void Output(const wxString&) override {}
-};
+bool printed(const std::string& text)
+{
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+           std::fflush(stdout) == 0;
+}
 
 }  // namespace
 
-bool MyApp::helpWasShown = false;
+ModelParameters MyApp::startParameters;
 
-bool MyApp::Initialize(int& argumentCount, wxChar** arguments)
+void MyApp::setStartParameters(const ModelParameters& parameters)
 {
-    if (isHelpRequest(argumentCount, arguments)) {
-        helpWasShown = true;
-        return false;
-    }
-    return wxApp::Initialize(argumentCount, arguments);
-}
-
-// Reads the command line with the toolkit's own standard options. Only a
-// clean help request is answered here; everything else, the toolkit's
-// complaints about a bad command line included, waits for the normal
-// parse, after GTK has taken out the options that are its own (--display).
-bool MyApp::isHelpRequest(int argumentCount, wxChar** arguments)
-{
-    wxCmdLineParser parser(argumentCount, arguments);
-    OnInitCmdLine(parser);
-
-    SilentMessageOutput silent;
-    wxMessageOutput* const previous = wxMessageOutput::Set(&silent);
-    const int outcome = parser.Parse(false);
-    wxMessageOutput::Set(previous);
-
-    constexpr int kHelpRequested = -1;
-    if (outcome != kHelpRequested)
-        return false;
-    OnCmdLineHelp(parser);
-    return true;
+    startParameters = parameters;
 }
 
 bool MyApp::OnInit()
 {
-    // Parses the toolkit's standard options (help, verbose); false for a
-    // rejected command line or a help request.
     if (!wxApp::OnInit())
         return false;
-    auto* frame = new MyFrame(wxSize(kWindowWidth, kWindowHeight));
+    auto* frame = new MyFrame(wxSize(kWindowWidth, kWindowHeight), startParameters);
     frame->Show(true);
     return true;
 }
@@ -69,12 +53,10 @@ int MyApp::OnExit()
     return wxApp::OnExit();
 }
 
-bool MyApp::OnCmdLineHelp(wxCmdLineParser& parser)
-{
-    helpWasShown = true;
-    return wxApp::OnCmdLineHelp(parser);
-}
-
+// The command line is read here, before the toolkit starts: help, the
+// version, a bad command line and everything done without a window need
+// no display. The window gets the program's name alone.
+//
 // Debug and trace messages are dropped (among them GTK's refusal of the
 // plain arrow keys as menu accelerators, which the frame handles itself).
 // A toolkit assertion is silent in a release build; test and sanitizer
@@ -83,10 +65,32 @@ bool MyApp::OnCmdLineHelp(wxCmdLineParser& parser)
 // behind a modal box.
 int main(int argc, char** argv)
 {
+    useParentConsole();
+    const std::variant<CommandLine, UsageError> parsed =
+        parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        std::fprintf(stderr, "orvane: %s\n", error->message.c_str());
+        return kUsageErrorStatus;
+    }
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    if (line.help)
+        return printed(usageText(pictureExtensions())) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (line.version)
+        return printed(versionText(kProjectVersion)) ? EXIT_SUCCESS : EXIT_FAILURE;
+
     wxSetAssertHandler(ORVANE_ABORT_ON_TOOLKIT_ASSERT ? abortOnToolkitAssert : nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
-    const int status = wxEntry(argc, argv);
-    return MyApp::helpWasShown ? 0 : status;
+    // Once, before the first drawing; without a seed the generator is
+    // left as it starts.
+    if (line.seed)
+        std::srand(*line.seed);
+    if (line.withoutWindow())
+        return runWithoutWindow(line, argv[0]);
+
+    MyApp::setStartParameters(line.parameters);
+    int toolkitArgumentCount = 1;
+    char* toolkitArguments[] = {argv[0], nullptr};
+    return wxEntry(toolkitArgumentCount, toolkitArguments);
 }
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);

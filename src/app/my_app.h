@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model_parameters.h"
+
 #include <wx/app.h>
 
 class MyApp : public wxApp {
 public:
-    // Answers a help request before the toolkit opens the display, so that
-    // it works where there is no display at all.
-    bool Initialize(int& argumentCount, wxChar** arguments) override;
+    // The values the window starts with, from the command line.
+    static void setStartParameters(const ModelParameters& parameters);
 
     bool OnInit() override;
 
@@ -14,12 +15,6 @@ public:
     // so that it outlives the program.
     int OnExit() override;
 
-    // Shows the usage as the toolkit does, and remembers that it was asked
-    // for, so that the program can end with success instead of failure.
-    bool OnCmdLineHelp(wxCmdLineParser& parser) override;
-
-    static bool helpWasShown;
-
 private:
-    bool isHelpRequest(int argumentCount, wxChar** arguments);
+    static ModelParameters startParameters;
 };

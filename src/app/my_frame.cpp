@@ -36,14 +36,17 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_SHOW_ABOUT, MyFrame::OnShowAbout)
 wxEND_EVENT_TABLE()
 
-MyFrame::MyFrame(const wxSize& size)
+MyFrame::MyFrame(const wxSize& size, const ModelParameters& start)
     : wxFrame(nullptr, wxID_ANY, kWindowTitle, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE,
-              "frame")
+              "frame"),
+      parameters_(start)
 {
     MenuKeys menuKeys;
     wxMenuBar* menuBar = buildMenuBar(menuKeys);
-    menuBar->Check(ID_TOGGLE_AUTOSCALE, false);
-    menuBar->Check(ID_TOGGLE_DYNAMIC, false);
+    // The check marks start in step with the flags; the toolkit flips a
+    // mark before it delivers the toggle, so they stay in step.
+    menuBar->Check(ID_TOGGLE_AUTOSCALE, parameters_.autoScale != 0);
+    menuBar->Check(ID_TOGGLE_DYNAMIC, parameters_.passCount != 1);
     SetMenuBar(menuBar);
 
     // Where the toolkit binds no plain arrow key to a menu item, the frame

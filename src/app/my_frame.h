@@ -12,7 +12,8 @@ class MyCanvas;
 // The main window: menus, status bar, the canvas, and the commands.
 class MyFrame : public wxFrame {
 public:
-    explicit MyFrame(const wxSize& size);
+    // The window starts with `start`'s values; the keys step on from there.
+    MyFrame(const wxSize& size, const ModelParameters& start);
 
     // Applies the fixed drawing settings; the canvas calls it on every
     // device context it draws on.

@@ -2,8 +2,9 @@
 
 #include "page_geometry.h"
 #include "page_renderer.h"
+#include "svg_device.h"
 
-#include <wx/dcsvg.h>
+#include <wx/dc.h>
 
 std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& random,
                                          double pixelScale)
@@ -14,10 +15,12 @@ std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& ran
         // A picture device without a file writes nothing and keeps the
         // bounds of what is drawn on it, with the texts measured as a
         // picture measures them.
-        wxSVGFileDC dc(wxEmptyString);
-        renderPage(dc, view.parameters, recording, PageTarget{PageSurface::bounds, view.scroll},
+        const std::unique_ptr<wxDC> dc = makeSvgDevice(wxEmptyString);
+        if (dc == nullptr)
+            return std::nullopt;
+        renderPage(*dc, view.parameters, recording, PageTarget{PageSurface::bounds, view.scroll},
                    view.settings);
-        extent = drawnExtent(dc);
+        extent = drawnExtent(*dc);
     }
     if (extent.width <= 0 || extent.height <= 0)
         return std::nullopt;

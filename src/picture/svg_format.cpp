@@ -4,20 +4,17 @@
 
 #include "page_renderer.h"
 #include "private_temp_dir.h"
+#include "svg_device.h"
 #include "svg_extent.h"
 #include "svg_trace_tails.h"
 #include "trace_tail_join.h"
 
-#include <wx/dcsvg.h>
+#include <wx/dc.h>
 
 #include <fstream>
 #include <sstream>
 
 namespace {
-
-// The picture takes its size from what the page draws, so the DC starts
-// without one; its clear then records nothing but an empty rectangle.
-constexpr int kUnsizedPicturePixels = 0;
 
 std::optional<std::string> readWholeFile(const std::string& path)
 {
@@ -48,19 +45,19 @@ std::optional<SvgDrawing> drawSvg(const PageSnapshot& snapshot, SvgTraceTails* t
 
     PictureExtent extent;
     {
-        wxSVGFileDC dc(wxString::FromUTF8(path), kUnsizedPicturePixels, kUnsizedPicturePixels);
-        if (!dc.IsOk())
+        // The picture takes its size from what the page draws, so the
+        // device starts without one.
+        const std::unique_ptr<wxDC> dc = makeSvgDevice(wxString::FromUTF8(path));
+        if (dc == nullptr || !dc->IsOk())
             return std::nullopt;
-        // Any bitmap goes inside the picture, never into files beside it.
-        dc.SetBitmapHandler(new wxSVGBitmapEmbedHandler);
         ReplayRandomSource draws = replayDraws(snapshot);
         const PageView& view = snapshot.view;
-        renderPage(dc, view.parameters, draws,
+        renderPage(*dc, view.parameters, draws,
                    PageTarget{PageSurface::vectorPicture, view.scroll, tails}, view.settings);
-        extent = drawnExtent(dc);
-        if (!dc.IsOk())
+        extent = drawnExtent(*dc);
+        if (!dc->IsOk())
             return std::nullopt;
-    }  // the DC writes the end of the picture and closes the file here
+    }  // the device writes the end of the picture and closes the file here
 
     std::optional<std::string> svg = readWholeFile(path);
     if (!svg)

@@ -43,7 +43,7 @@ wxKeyEvent keyEvent(const KeyCase& key)
 
 class MenuKeysTest : public testing::Test {
 protected:
-    void SetUp() override { frame = new MyFrame(wxSize(980, 755)); }
+    void SetUp() override { frame = new MyFrame(wxSize(980, 755), ModelParameters()); }
     void TearDown() override { frame->Destroy(); }
 
     MyFrame* frame = nullptr;

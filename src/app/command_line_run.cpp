@@ -1,0 +1,118 @@
+#include "command_line_run.h"
+
+#include "atomic_file.h"
+#include "figures_report.h"
+#include "picture_format.h"
+#include "spectrum_model.h"
+#include "toolkit_without_window.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr int kFailureStatus = 1;
+constexpr int kUsageErrorStatus = 2;
+
+int failure(int status, const std::string& message)
+{
+    std::fprintf(stderr, "orvane: %s\n", message.c_str());
+    return status;
+}
+
+std::string formatExtensions()
+{
+    std::string list;
+    for (const PictureFormat& format : pictureFormats()) {
+        if (format.extension != nullptr)
+            list += std::string(list.empty() ? "" : ", ") + "." + format.extension;
+    }
+    return list;
+}
+
+// Whether a file can go to `path` at all: a directory to hold it, and no
+// directory in its place. Checked before anything is drawn.
+std::optional<std::string> placeProblem(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return "is a directory";
+    const std::filesystem::path parent =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(parent, error))
+        return "no such directory: " + parent.string();
+    return std::nullopt;
+}
+
+struct Export {
+    std::string path;
+    const PictureFormat* format;
+    std::string bytes;
+};
+
+bool printed(const std::string& text)
+{
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+           std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+int runWithoutWindow(const CommandLine& line, const char* programName)
+{
+    std::vector<Export> exports;
+    for (const std::string& path : line.exports) {
+        const std::filesystem::path file = std::filesystem::u8path(path);
+        const std::string extension = file.extension().u8string();
+        const PictureFormat* format =
+            extension.size() > 1 ? formatForExtension(extension.substr(1)) : nullptr;
+        if (format == nullptr)
+            return failure(kUsageErrorStatus,
+                           path + ": the name must end in one of " + formatExtensions());
+        if (std::optional<std::string> problem = placeProblem(file))
+            return failure(kFailureStatus, "cannot write " + path + ": " + *problem);
+        exports.push_back({path, format, {}});
+    }
+
+    CLibraryRandomSource random;
+    SpectrumStatistics statistics;
+    if (exports.empty()) {
+        statistics = computeStatistics(line.parameters, random);
+    } else {
+        const ToolkitWithoutWindow toolkit(programName);
+        if (!toolkit.ok())
+            return failure(kFailureStatus, "the toolkit cannot draw without a display here");
+        PageView view;
+        view.parameters = line.parameters;
+        const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
+        if (!snapshot)
+            return failure(kFailureStatus, "the page could not be drawn");
+        // Every picture is drawn before any file is written.
+        for (Export& file : exports) {
+            std::optional<std::string> bytes = file.format->draw(*snapshot);
+            if (!bytes)
+                return failure(kFailureStatus, std::string("the ") + file.format->name +
+                                                   " picture could not be drawn");
+            file.bytes = std::move(*bytes);
+        }
+        for (const Export& file : exports) {
+            if (std::optional<std::string> reason = writeFileAtomically(file.path, file.bytes))
+                return failure(kFailureStatus, "cannot write " + file.path + ": " + *reason);
+        }
+        // The figures of the page written: the same draws.
+        ReplayRandomSource draws = replayDraws(*snapshot);
+        statistics = computeStatistics(line.parameters, draws);
+    }
+
+    if (line.figures == CommandLine::Figures::none)
+        return 0;
+    const std::vector<Figure> figures = panelFigures(line.parameters, statistics);
+    const std::string report = line.figures == CommandLine::Figures::csv
+                                   ? figuresAsCsv(line.parameters, line.seed, figures)
+                                   : figuresAsJson(line.parameters, line.seed, figures);
+    return printed(report) ? 0 : failure(kFailureStatus, "cannot write the figures");
+}

@@ -1,0 +1,45 @@
+#include "toolkit_without_window.h"
+
+#include <wx/app.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/init.h>
+#include <wx/version.h>
+
+namespace {
+
+// The toolkit gives every device context its default GUI font, which GTK
+// reads from a widget's style, which needs a display. The stock font is
+// set before any device asks for it, as the toolkit's own cache keeps it.
+// Only on the releases whose stock objects were read for it (3.2.2 and
+// 3.2.8); elsewhere nothing is drawn without a display.
+class StockFontWithoutDisplay : public wxStockGDI {
+public:
+    static bool set()
+    {
+        if (!(wxMAJOR_VERSION == 3 && wxMINOR_VERSION == 2 &&
+              (wxRELEASE_NUMBER == 2 || wxRELEASE_NUMBER == 8)))
+            return false;
+        if (ms_stockObject[FONT_NORMAL] == nullptr)
+            ms_stockObject[FONT_NORMAL] =
+                new wxFont(9, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+        return true;
+    }
+};
+
+}  // namespace
+
+// The base alone, never GTK's display: a console application object
+// stands in for the window's.
+ToolkitWithoutWindow::ToolkitWithoutWindow(const char* programName)
+{
+    wxAppConsole::SetInstance(new wxAppConsole);
+    int argumentCount = 1;
+    char* arguments[] = {const_cast<char*>(programName), nullptr};
+    ok_ = wxEntryStart(argumentCount, arguments) && StockFontWithoutDisplay::set();
+}
+
+ToolkitWithoutWindow::~ToolkitWithoutWindow()
+{
+    wxEntryCleanup();
+}

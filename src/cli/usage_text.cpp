@@ -1,0 +1,151 @@
+#include "usage_text.h"
+
+#include "option_table.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kSummary =
+    "Shows what a spectrum analyser would display for a 10 Mb/s BPSK signal with white noise "
+    "added.";
+constexpr const char* kExitStatus =
+    "Exit status: 0 on success, 1 when a picture cannot be drawn or a file written, 2 for a bad "
+    "command line.";
+constexpr const char* kWindowNote =
+    "Without --export or --figures the window opens with the values given, and the keys step on "
+    "from there. With either, no window opens and no display is needed.";
+
+// An example: what it does, and the command.
+struct Example {
+    const char* purpose;
+    const char* command;
+};
+const Example kExamples[] = {
+    {"the page for A = 3.16 mV, No = -150 dBm/Hz, B = 5 MHz in dynamic mode, as a PDF",
+     "orvane --amplitude 3.16 --noise -150 --bandwidth 5 --dynamic --export page.pdf"},
+    {"the same page and its figures again next week",
+     "orvane --seed 7 --export page.svg --figures"},
+    {"every figure against the IF bandwidth, one CSV row per bandwidth under one header",
+     "(orvane --figures=csv | head -n 1; for b in 1 2 5 10 20 50 100; do "
+     "orvane --seed 1 --bandwidth \"$b\" --figures=csv | tail -n 1; done) >sweep.csv"},
+};
+
+// "--amplitude=MV" or "-h, --help"
+std::string optionSynopsis(const OptionSpec& option)
+{
+    std::string text;
+    if (option.shortName != '\0')
+        text += std::string("-") + option.shortName + ", ";
+    text += std::string("--") + option.longName;
+    if (option.argumentName != nullptr)
+        text += std::string(option.argumentOptional ? "[=" : "=") + option.argumentName +
+                (option.argumentOptional ? "]" : "");
+    return text;
+}
+
+std::string optionHelp(const OptionSpec& option, const std::vector<std::string>& extensions)
+{
+    std::string text = option.help;
+    if (std::string(option.longName) == "export") {
+        text += " (";
+        for (std::size_t i = 0; i < extensions.size(); ++i)
+            text += (i == 0 ? "." : i + 1 == extensions.size() ? " or ." : ", .") + extensions[i];
+        text += ")";
+    }
+    if (option.range != nullptr) {
+        const OptionRange range = option.range();
+        char start[32];
+        std::snprintf(start, sizeof start, "%.4g", range.start);
+        text += ": " + rangeText(range) + " (start " + start + ")";
+    }
+    return text;
+}
+
+// `text` in lines of at most `width` characters, each after `indent`
+// blanks but the first.
+std::string wrapped(const std::string& text, std::size_t indent, std::size_t width)
+{
+    std::string lines;
+    std::size_t lineLength = indent;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find(' ', begin);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::size_t wordLength = end - begin;
+        if (lineLength > indent && lineLength + 1 + wordLength > width) {
+            lines += "\n" + std::string(indent, ' ');
+            lineLength = indent;
+        } else if (lineLength > indent) {
+            lines += ' ';
+            ++lineLength;
+        }
+        lines.append(text, begin, wordLength);
+        lineLength += wordLength;
+        begin = end + 1;
+    }
+    return lines;
+}
+
+// roff escapes: a backslash and a leading dot or quote.
+std::string roff(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        if (c == '\\')
+            escaped += "\\e";
+        else if (c == '-')
+            escaped += "\\-";
+        else
+            escaped += c;
+    }
+    if (!escaped.empty() && (escaped[0] == '.' || escaped[0] == '\''))
+        escaped.insert(0, "\\&");
+    return escaped;
+}
+
+}  // namespace
+
+std::string usageText(const std::vector<std::string>& extensions)
+{
+    std::string text = "Usage: orvane [OPTION]...\n";
+    text += wrapped(kSummary, 0, 79) + "\n" + wrapped(kWindowNote, 0, 79) + "\n\n";
+    constexpr std::size_t kHelpColumn = 24;
+    constexpr std::size_t kLineWidth = 79;
+    for (const OptionSpec& option : optionTable()) {
+        std::string line = "  " + optionSynopsis(option);
+        line += line.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - line.size(), ' ')
+                                               : "\n" + std::string(kHelpColumn, ' ');
+        text += line + wrapped(optionHelp(option, extensions), kHelpColumn, kLineWidth) + "\n";
+    }
+    text += "\nExamples:\n";
+    for (const Example& example : kExamples)
+        text += "  " + wrapped(std::string(example.purpose) + ":", 2, 79) + "\n    " +
+                example.command + "\n";
+    text += "\n" + wrapped(kExitStatus, 0, kLineWidth) + "\n";
+    return text;
+}
+
+std::string manPage(const std::string& version, const std::vector<std::string>& extensions)
+{
+    std::string page = ".TH ORVANE 1 \"\" \"orvane " + version + "\" \"User Commands\"\n";
+    page += ".SH NAME\norvane \\- spectrum analyser view of a BPSK signal with white noise\n";
+    page += ".SH SYNOPSIS\n.B orvane\n[\\fIOPTION\\fR]...\n";
+    page += ".SH DESCRIPTION\n" + roff(kSummary) + "\n.PP\n" + roff(kWindowNote) + "\n";
+    page += ".SH OPTIONS\n";
+    for (const OptionSpec& option : optionTable())
+        page += ".TP\n.B " + roff(optionSynopsis(option)) + "\n" +
+                roff(optionHelp(option, extensions)) + "\n";
+    page += ".SH EXAMPLES\n";
+    for (const Example& example : kExamples)
+        page += roff(std::string(example.purpose) + ":") + "\n.PP\n.nf\n.RS\n" +
+                roff(example.command) + "\n.RE\n.fi\n.PP\n";
+    page += ".SH EXIT STATUS\n" + roff(kExitStatus) + "\n";
+    return page;
+}
+
+std::string versionText(const std::string& version)
+{
+    return "orvane " + version + "\n";
+}

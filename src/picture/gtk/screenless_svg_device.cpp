@@ -1,0 +1,67 @@
+#include "screenless_svg_device.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcsvg.h>
+#include <wx/version.h>
+
+namespace {
+
+constexpr bool svgDeviceWasRead(int major, int minor, int release)
+{
+    return major == 3 && minor == 2 && (release == 2 || release == 8);
+}
+
+// Measures as the SVG device's screen does at 96 dots per inch, which is
+// what it scales the screen to: without a display the toolkit's cairo
+// contexts draw fonts unscaled.
+class ScreenlessSvgImpl final : public wxSVGFileDCImpl {
+public:
+    ScreenlessSvgImpl(wxDC* owner, const wxString& fileName)
+        // The device keeps its owner as a plain wxDC; it never uses what a
+        // wxSVGFileDC adds, and there is nothing the class adds to use.
+        : wxSVGFileDCImpl(static_cast<wxSVGFileDC*>(owner), fileName, 0, 0), bitmap_(1, 1, 24),
+          measuring_(bitmap_)
+    {
+        SetBitmapHandler(new wxSVGBitmapEmbedHandler);
+    }
+
+    wxCoord GetCharHeight() const override
+    {
+        measuring_.SetFont(GetFont());
+        return measuring_.GetCharHeight();
+    }
+
+    wxCoord GetCharWidth() const override
+    {
+        measuring_.SetFont(GetFont());
+        return measuring_.GetCharWidth();
+    }
+
+private:
+    void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
+                         wxCoord* externalLeading, const wxFont* font) const override
+    {
+        measuring_.SetFont(font != nullptr ? *font : GetFont());
+        measuring_.GetTextExtent(text, width, height, descent, externalLeading);
+    }
+
+    wxBitmap bitmap_;
+    mutable wxMemoryDC measuring_;
+};
+
+class ScreenlessSvgDC final : public wxDC {
+public:
+    explicit ScreenlessSvgDC(const wxString& fileName) : wxDC(new ScreenlessSvgImpl(this, fileName))
+    {
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<wxDC> makeScreenlessSvgDevice(const wxString& fileName)
+{
+    if (!svgDeviceWasRead(wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER))
+        return nullptr;
+    return std::make_unique<ScreenlessSvgDC>(fileName);
+}
