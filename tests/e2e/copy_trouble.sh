@@ -37,7 +37,7 @@ offered=$(xclip -selection clipboard -t TARGETS -o | grep / | sort | tr '\n' ' '
 [[ $offered == "application/pdf image/png " ]] ||
     fail "with no place for temporary files the copy should offer the PDF and the PNG, offers: $offered"
 xclip -selection clipboard -t application/pdf -o >"$work_dir/page.pdf"
-pdftotext -layout "$work_dir/page.pdf" - | tr -s " " | grep -q "Pe = -50.00 dBm" ||
+pdftotext -layout "$work_dir/page.pdf" - | tr -s " " | grep "Pe = -50.00 dBm" >/dev/null ||
     fail "the PDF of a copy without temporary files lacks the panel"
 exit_cleanly "after a copy without temporary files"
 

@@ -110,7 +110,9 @@ page_texts() {
 
 # Fails unless some text of the copied page contains $1.
 expect_text() {
-    page_texts | grep -qF -- "$1" || {
+    # Not grep -q: ending at the first match would cut the pipe into a
+    # failure of page_texts for a large picture.
+    page_texts | grep -F -- "$1" >/dev/null || {
         echo "--- texts of the copied page:" >&2
         page_texts | sort -u | head -n 60 >&2
         fail "the copied page shows no text containing '$1'"

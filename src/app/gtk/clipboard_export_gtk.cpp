@@ -36,11 +36,16 @@ GtkClipboard* systemClipboard()
 // index in the picture.
 void serveFormat(GtkClipboard*, GtkSelectionData* selection, guint info, gpointer owner)
 {
-    // GTK copies the bytes; ours go when this returns.
-    const std::string bytes = static_cast<LazyPicture*>(owner)->bytes(info);
-    gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), kBitsPerByte,
-                           reinterpret_cast<const guchar*>(bytes.data()),
-                           static_cast<gint>(bytes.size()));
+    {
+        // GTK copies the bytes; ours go when this block ends.
+        const std::string bytes = static_cast<LazyPicture*>(owner)->bytes(info);
+        gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), kBitsPerByte,
+                               reinterpret_cast<const guchar*>(bytes.data()),
+                               static_cast<gint>(bytes.size()));
+    }
+    // Drawing a format leaves much freed heap behind (a PDF of 85 passes,
+    // cairo's record of every pass); the C library keeps it unless told.
+    malloc_trim(0);
 }
 
 // Called by GTK when another offer replaces this one, or at exit.

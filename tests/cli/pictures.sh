@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Pictures and figures from the command line, without a display: each
+# format is a valid file of the page; the same options and seed give the
+# same bytes and figures again; the figures are those the exported page's
+# panel shows, with or without an export beside them; dynamic mode exports
+# every pass.
+# Usage: pictures.sh ORVANE
+set -euo pipefail
+orvane=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cd "$work"
+
+options=(--amplitude 3.16 --noise -150 --bandwidth 5 --seed 7)
+"$orvane" "${options[@]}" --export a.svg --export a.png --export a.pdf --figures >a.json
+"$orvane" "${options[@]}" --export b.svg --export b.png --export b.pdf --figures >b.json
+"$orvane" "${options[@]}" --figures >figures-alone.json
+
+pdfinfo a.pdf | grep -qx 'Pages: *1' || fail "the PDF is not one page"
+[[ $(identify -format '%m %w %h' a.png) == "PNG $(sed -n 's/.*<svg [^>]*width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' a.svg)" ]] ||
+    fail "the PNG ($(identify -format '%m %w %h' a.png)) is not the SVG's size"
+python3 -c 'import sys, xml.etree.ElementTree as t; t.parse(sys.argv[1])' a.svg ||
+    fail "the SVG is not well-formed XML"
+for format in svg png pdf; do
+    cmp -s "a.$format" "b.$format" || fail "the same seed gave another $format"
+done
+cmp -s a.json b.json || fail "the same seed gave other figures"
+cmp -s a.json figures-alone.json || fail "the figures differ with an export beside them"
+"$orvane" --amplitude 3.16 --noise -150 --bandwidth 5 --seed 8 --export c.svg
+! cmp -s a.svg c.svg || fail "another seed gave the same page"
+
+python3 "$here/figures_on_the_page.py" a.json a.svg
+
+"$orvane" --seed 7 --dynamic --export d.svg
+[[ $(grep -c '>P\[dBm\]<' d.svg) == 85 ]] || fail "the dynamic page has $(grep -c '>P\[dBm\]<' d.svg) passes, not 85"
+echo "PASS"
