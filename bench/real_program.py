@@ -9,8 +9,10 @@ and twice in dynamic mode (Alt-D, 85 passes). After each key it waits until the 
 no CPU for 0.25 s and counts the CPU time of the whole process (all threads, user + system, from
 /proc). Then, still in dynamic mode, the program's Copy: Ctrl-C and one request for each picture
 format on the clipboard (xclip), with the peak resident memory during the copy and the resident
-memory after it. Prints every figure and each target as a ratio against the yardstick from the
-same run. Needs: g++, wx-config, Xvfb, xdotool, xclip.
+memory after it. Then the command line, without a display, start to exit: --figures, --export of a
+one-pass page in each format and of an 85-pass PDF and SVG, the median of three runs each. Prints
+every figure and each target as a ratio against the yardstick from the same run. Needs: g++,
+wx-config, Xvfb, xdotool, xclip.
 """
 import argparse, os, shutil, subprocess, sys, tempfile, time
 
@@ -40,6 +42,37 @@ def wait_idle(pid, quiet=0.25):
         if now == last:
             return
         last = now
+
+
+def command_line_ms(exe, *arguments, runs=3):
+    """Median CPU time of the whole process, start to exit, without a display."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    times = []
+    with tempfile.TemporaryDirectory() as work:
+        for _ in range(runs):
+            child = subprocess.Popen([exe, *arguments], cwd=work, env=env, stdout=subprocess.DEVNULL)
+            _, status, usage = os.wait4(child.pid, 0)
+            if status != 0:
+                sys.exit(f"{exe} {' '.join(arguments)} failed")
+            times.append((usage.ru_utime + usage.ru_stime) * 1000.0)
+    return sorted(times)[len(times) // 2]
+
+
+# Each command line with its yardstick (the one-pass or 85-pass repaint) and its target ratio.
+COMMAND_LINES = ((("--seed", "1", "--figures"), 1, 0.5),
+                 (("--seed", "1", "--export", "page.svg"), 1, 1.0),
+                 (("--seed", "1", "--export", "page.png"), 1, 1.0),
+                 (("--seed", "1", "--export", "page.pdf"), 1, 1.0),
+                 (("--seed", "1", "--dynamic", "--export", "page.svg"), 85, 0.25),
+                 (("--seed", "1", "--dynamic", "--export", "page.pdf"), 85, 0.25))
+
+
+def report_command_lines(exe, theirs):
+    for arguments, passes, limit in COMMAND_LINES:
+        ms = command_line_ms(exe, *arguments)
+        ratio = ms / theirs[passes]
+        print(f"  orvane {' '.join(arguments)}: {ms:7.1f} ms CPU, {ratio:.3f} of the direct form's "
+              f"{passes}-pass repaint (at most {limit:.2f})  {'met' if ratio <= limit else 'MISSED'}")
 
 
 def free_display():
@@ -141,6 +174,7 @@ def main():
             theirs = measure(yardstick, "Orvane reference", args.repaints)
             print(f"Real program against the direct form, run {run} of {args.runs}:")
             report(ours, theirs)
+            report_command_lines(os.path.abspath(args.orvane), theirs)
     finally:
         shutil.rmtree(build, ignore_errors=True)
 

@@ -103,6 +103,8 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
             if (std::optional<std::string> reason = writeFileAtomically(file.path, file.bytes))
                 return failure(kFailureStatus, "cannot write " + file.path + ": " + *reason);
         }
+        if (line.figures == CommandLine::Figures::none)
+            return 0;
         // The figures of the page written: the same draws.
         ReplayRandomSource draws = replayDraws(*snapshot);
         statistics = computeStatistics(line.parameters, draws);

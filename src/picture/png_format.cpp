@@ -6,12 +6,20 @@
 #include "page_bitmap.h"
 
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/mstream.h>
 
 namespace {
 
 // The page's unit is a pixel of a 96-dpi screen.
 constexpr double kUnitsPerInch = 96.0;
+
+// zlib's fastest level and no row filter (libpng's PNG_FILTER_NONE): the
+// page is mostly flat white, so the file grows by a tenth (70 kB for 62 kB)
+// while the encoding takes a third of the time of the default, which tries
+// every filter on every row.
+constexpr int kFastestCompression = 1;
+constexpr int kNoRowFilter = 0x08;
 
 std::optional<std::string> drawPngPicture(const PageSnapshot& snapshot)
 {
@@ -25,6 +33,8 @@ std::optional<std::string> drawPngPicture(const PageSnapshot& snapshot)
     image.SetOption(wxIMAGE_OPTION_RESOLUTIONUNIT, wxIMAGE_RESOLUTION_INCHES);
     image.SetOption(wxIMAGE_OPTION_RESOLUTIONX, dotsPerInch);
     image.SetOption(wxIMAGE_OPTION_RESOLUTIONY, dotsPerInch);
+    image.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, kFastestCompression);
+    image.SetOption(wxIMAGE_OPTION_PNG_FILTER, kNoRowFilter);
 
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
