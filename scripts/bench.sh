@@ -6,18 +6,22 @@
 # one run (bench/real_program.py): CPU time of a repaint in one and 85
 # passes, of a Copy in dynamic mode with each format asked for once, and
 # the copy's peak and remaining memory, each target as a ratio.
-# Usage: scripts/bench.sh [--runs R] [--json FILE] [more Google Benchmark options]
+# Usage: scripts/bench.sh [--runs R] [--json FILE] [--record] [more Google Benchmark options]
+#   --record  also writes the real program's figures, with the date, the
+#             commit and the machine, into docs/performance.md
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ORVANE_BUILD_DIR:-$root/build}
 
 json_copy=""
+record=false
 real_program_runs=1
 benchmark_options=()
 while [[ $# -gt 0 ]]; do
     case $1 in
         --json) json_copy=${2:?"--json needs a file name"}; shift 2 ;;
         --runs) real_program_runs=${2:?"--runs needs a count"}; shift 2 ;;
+        --record) record=true; shift ;;
         *) benchmark_options+=("$1"); shift ;;
     esac
 done
@@ -39,4 +43,30 @@ fi
 jq -r -f "$root/bench/ratios.jq" "$json"
 
 echo
-python3 "$root/bench/real_program.py" "$build_dir/src/app/orvane" --runs "$real_program_runs"
+figures=$(mktemp)
+trap 'rm -f "$json" "$figures"' EXIT
+python3 "$root/bench/real_program.py" "$build_dir/src/app/orvane" --runs "$real_program_runs" |
+    tee "$figures"
+
+if $record; then
+    commit=$(git -C "$root" rev-parse --short HEAD)
+    git -C "$root" diff --quiet HEAD -- src bench || commit="$commit with uncommitted changes"
+    {
+        echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') at commit $commit, on $(nproc) cores" \
+             "(load $(cut -d' ' -f1-3 /proc/loadavg)), by \`scripts/bench.sh --record\`:"
+        echo
+        echo '```'
+        cat "$figures"
+        echo '```'
+    } >"$figures.section"
+    python3 - "$root/docs/performance.md" "$figures.section" <<'PY'
+import sys
+page, section = sys.argv[1], open(sys.argv[2]).read()
+text = open(page).read()
+begin = text.index("-->", text.index("<!-- Written by scripts/bench.sh --record")) + 4
+end = text.index("<!-- end of measured figures -->")
+open(page, "w").write(text[:begin] + section + text[end:])
+PY
+    rm -f "$figures.section"
+    echo "Written into docs/performance.md"
+fi
