@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install into a scratch prefix: binary, launcher, icon, metainfo,
-# copyright file and changelog; the launcher and the metainfo pass their
-# validators without a remark, and agree on the categories and the licence.
+# copyright file and changelog; the launcher passes its validator without a
+# remark, the metainfo AppStream's, and the two agree on the categories; the
+# metainfo and the copyright file agree on the licence.
 set -euo pipefail
 build_dir=$1
 prefix=$(mktemp -d)
