@@ -16,8 +16,9 @@ set -euo pipefail
 [[ ${ORVANE_SKIP_INSTALL:-0} == 1 ]] && exit 0
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# zlib1g-dev: the copy keeps its SVG deflated while it is on offer.
-build_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev zlib1g-dev)
+# What a build needs is listed once, for packagers too.
+mapfile -t build_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$root/packaging/build-depends")
+((${#build_packages[@]})) || { echo "packaging/build-depends lists no package" >&2; exit 1; }
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # python3: bench/real_program.py measures the real program.
 # file: CPack's DEB generator reads the program's libraries with it.
@@ -28,9 +29,9 @@ headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # git, debootstrap: the fresh-system tests clone the checkout into a
 # minimal Debian root that they bootstrap.
 # The style test lints the shell scripts (shellcheck); the copy's PDF is
-# read with poppler-utils.
+# read with poppler-utils. The packaging test checks the .deb with lintian.
 test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils shellcheck poppler-utils
-               desktop-file-utils appstream dpkg-dev file
+               desktop-file-utils appstream dpkg-dev file lintian
                sway wtype wl-clipboard passwd util-linux procps
                git debootstrap python3)
 clang_format=clang-format-$(<"$root/tests/packaging/clang-format-version")
