@@ -17,8 +17,7 @@ install(FILES data/${ORVANE_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/ico
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/data/${ORVANE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${ORVANE_DEBIAN_COPYRIGHT} ${ORVANE_DEBIAN_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The manual page, once the build makes one, goes gzipped (gzip -9n) to
-# ${CMAKE_INSTALL_MANDIR}/man1/orvane.1.gz.
+# The manual page is installed with the program (src/app).
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

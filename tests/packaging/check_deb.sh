@@ -24,7 +24,8 @@ doc=./usr/share/doc/orvane
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/orvane ./usr/share/applications/org.orvane.Orvane.desktop \
             ./usr/share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg \
-            ./usr/share/metainfo/org.orvane.Orvane.metainfo.xml $doc/copyright $doc/changelog.Debian.gz; do
+            ./usr/share/metainfo/org.orvane.Orvane.metainfo.xml $doc/copyright $doc/changelog.Debian.gz \
+            ./usr/share/man/man1/orvane.1.gz; do
     grep -q " $file\$" <<<"$contents" || { echo "package lacks $file"; exit 1; }
 done
 
@@ -45,9 +46,6 @@ changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 
 # lintian: no error, and no warning but these, each with its reason.
 allowed_warnings=(
-    # The program has no manual page yet: it is to be made from the command
-    # line's option table. Remove this line when the package carries it.
-    no-manual-page
     # The first changelog entry closes no bug: the package is not uploaded to
     # Debian, so there is no bug asking for it (an ITP) to close.
     initial-upload-closes-no-bugs
