@@ -74,6 +74,7 @@ if [[ $(id -u) -ne 0 ]]; then
 else
     export orvane work
     export -f fail expect_refusal
+    # shellcheck disable=SC2016  # the inner shell expands them
     unshare --mount --propagation private bash -euo pipefail -c '
         for fs in full readonly; do mkdir "$work/$fs"; done
         mount -t tmpfs -o size=24k tmpfs "$work/full"
