@@ -19,10 +19,6 @@ struct PictureFormat {
     const char* extension;  // of a file in this format; null: none
     // The picture's bytes; nothing if they cannot be made.
     std::optional<std::string> (*draw)(const PageSnapshot& snapshot);
-    // Whether drawing it writes files (the toolkit's SVG device writes
-    // nothing else), and so may fail where there is no room for them; a
-    // format drawn in memory fails only when memory does.
-    bool drawnThroughFiles = false;
 };
 
 // This platform's formats, in the order a copy offers them.

@@ -85,4 +85,4 @@ std::optional<std::string> drawSvgPicture(const PageSnapshot& snapshot)
 
 }  // namespace
 
-const PictureFormat kSvgFormat{"SVG", "image/svg+xml", "svg", drawSvgPicture, true};
+const PictureFormat kSvgFormat{"SVG", "image/svg+xml", "svg", drawSvgPicture};

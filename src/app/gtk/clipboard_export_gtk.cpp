@@ -75,38 +75,35 @@ bool offerOnClipboard(std::unique_ptr<LazyPicture> picture)
     return true;
 }
 
-// How the offer makes a format's bytes when a program asks for them. A
-// format drawn in memory is drawn then, from the snapshot, and cannot fail.
-// One drawn through files is drawn now, so that a failure leaves it out of
-// the offer instead of failing a paste, and is kept deflated: an SVG of 85
-// passes is 14 MB.
-std::optional<LazyPicture::Format>
-offeredFormat(const PictureFormat& format, const std::shared_ptr<const PageSnapshot>& snapshot)
+// A format's bytes, made now and kept until a program asks: a paste is
+// then served at once (LibreOffice gives up on clipboard data after 3 s
+// and pastes a bitmap instead, and an 85-pass PDF takes cairo over a
+// second to write), and a format that cannot be made is left out of the
+// offer instead of failing a paste. They are kept deflated where that
+// pays: an SVG of 85 passes is 14 MB, 1.6 MB deflated.
+std::optional<LazyPicture::Format> offeredFormat(const PictureFormat& format,
+                                                 const PageSnapshot& snapshot)
 {
-    if (!format.drawnThroughFiles)
-        return LazyPicture::Format{format.clipboardName, [&format, snapshot] {
-                                       return format.draw(*snapshot).value_or(std::string());
-                                   }};
-    const std::optional<std::string> bytes = format.draw(*snapshot);
+    const std::optional<std::string> bytes = format.draw(snapshot);
     if (!bytes)
         return std::nullopt;
     return LazyPicture::Format{format.clipboardName,
                                [packed = PackedText(*bytes)] { return packed.unpack(); }};
 }
 
-// Takes the snapshot and offers it; what the copy used is freed on return.
+// Takes the snapshot and offers it in every format; what the copy used,
+// the snapshot among it, is freed on return.
 void snapshotAndOffer(MyCanvas& canvas)
 {
-    std::optional<PageSnapshot> taken =
+    const std::optional<PageSnapshot> snapshot =
         takeSnapshot(canvas.view(), canvas.randomSource(), canvas.GetContentScaleFactor());
-    if (!taken)
+    if (!snapshot)
         return;
-    const auto snapshot = std::make_shared<const PageSnapshot>(std::move(*taken));
     std::vector<LazyPicture::Format> formats;
     for (const PictureFormat& format : pictureFormats()) {
         if (format.clipboardName == nullptr)
             continue;
-        if (std::optional<LazyPicture::Format> offered = offeredFormat(format, snapshot))
+        if (std::optional<LazyPicture::Format> offered = offeredFormat(format, *snapshot))
             formats.push_back(std::move(*offered));
     }
     if (!formats.empty())
