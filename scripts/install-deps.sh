@@ -6,7 +6,8 @@
 #             on a machine without a display)
 #   test      everything the tests use: the above, GoogleTest, Google
 #             Benchmark, the window tools for X11 and Wayland, the packaging
-#             validators, debootstrap for the fresh-system tests, and the
+#             validators, debootstrap for the fresh-system tests, LibreOffice
+#             Draw and its Python bridge for the office test, and the
 #             clang-format version the sources are formatted with where this
 #             release has it (tests/packaging/clang-format-version)
 #
@@ -30,10 +31,13 @@ headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # minimal Debian root that they bootstrap.
 # The style test lints the shell scripts (shellcheck); the copy's PDF is
 # read with poppler-utils. The packaging test checks the .deb with lintian.
+# libreoffice-draw, python3-uno: the office test pastes the copy into Draw
+# and reads it back over UNO (its X11 plugin and PDF rendering come with
+# libreoffice-core; the fonts are fonts-dejavu-core's).
 test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils shellcheck poppler-utils
                desktop-file-utils appstream dpkg-dev file lintian
                sway wtype wl-clipboard passwd util-linux procps
-               git debootstrap python3)
+               git debootstrap python3 libreoffice-draw python3-uno)
 clang_format=clang-format-$(<"$root/tests/packaging/clang-format-version")
 
 optional=()

@@ -3,7 +3,8 @@
 # tests on a virtual display.
 #
 #   scripts/test.sh           everything: the normal build's tests (those
-#                             that need no display focus in parallel), then
+#                             that need no display focus in parallel; the
+#                             paste into LibreOffice Draw among them), then
 #                             the program's tests again under AddressSanitizer
 #                             and UndefinedBehaviorSanitizer (CMake preset
 #                             "sanitize", build-sanitize/), the storm among
@@ -109,8 +110,8 @@ fi
 
 # The passes, each "title;directory;labels to run;labels to leave out" (CTest
 # label expressions; empty: all, none). Every test has one label: model,
-# page, picture, app, drawing, window, e2e, wayland, storm, packaging, style,
-# fresh or windows.
+# page, picture, app, drawing, window, e2e, wayland, office (the copy pasted
+# into LibreOffice Draw), storm, packaging, style, fresh or windows.
 if [[ $mode == quick ]]; then
     passes=("Quick tests;$build_dir;model|page|picture|app|drawing|style;")
 else
