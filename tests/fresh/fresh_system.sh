@@ -4,7 +4,8 @@
 # README's run command must end well and leave a screenshot of the page; then
 # the test command's set-up step must install and build everything, and the
 # tests that lean most on the system must pass: the copy under X11 and
-# Wayland, the packaging checks, and the screen's drawing against plain
+# Wayland and pasted into LibreOffice Draw, the command line without a
+# display, the packaging checks, and the screen's drawing against plain
 # device context calls.
 #
 # Usage: fresh_system.sh debian12|debian13 SOURCE_DIR
@@ -185,9 +186,10 @@ bash "$here/check_screenshot.sh" "$screenshot"
 step "scripts/test.sh --setup"
 in_root 'scripts/test.sh --setup'
 
-# The copy under X11 and Wayland, and the packaging checks.
-selected=(e2e.clipboard_picture wayland.clipboard_picture packaging.installed_tree
-          packaging.debian_package)
+# The copy under X11 and Wayland and pasted into LibreOffice Draw, the
+# command line without a display, and the packaging checks.
+selected=(e2e.clipboard_picture wayland.clipboard_picture office.draw_paste cli.bad_input
+          cli.pictures packaging.installed_tree packaging.debian_package)
 listed=$(in_root 'cd build && ctest -N')
 for name in "${selected[@]}"; do
     grep -q " $name\$" <<<"$listed" || { echo "test $name is missing" >&2; exit 1; }
