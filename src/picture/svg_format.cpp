@@ -10,6 +10,7 @@
 
 #include <wx/dcsvg.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,9 +20,11 @@ namespace {
 // without one; its clear then records nothing but an empty rectangle.
 constexpr int kUnsizedPicturePixels = 0;
 
+// `path` in UTF-8, as the private directory gives it; on Windows a narrow
+// path would be read in the system's code page instead.
 std::optional<std::string> readWholeFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
     if (!file)
         return std::nullopt;
     std::ostringstream contents;
@@ -88,4 +91,4 @@ std::optional<std::string> drawSvgPicture(const PageSnapshot& snapshot)
 
 }  // namespace
 
-const PictureFormat kSvgFormat{"SVG", "image/svg+xml", "svg", drawSvgPicture, true};
+const PictureFormat kSvgFormat{"SVG", "svg", drawSvgPicture, true};

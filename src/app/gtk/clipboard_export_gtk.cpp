@@ -79,13 +79,13 @@ std::optional<LazyPicture::Format>
 offeredFormat(const PictureFormat& format, const std::shared_ptr<const PageSnapshot>& snapshot)
 {
     if (!format.drawnThroughFiles)
-        return LazyPicture::Format{format.clipboardName, [&format, snapshot] {
+        return LazyPicture::Format{format.clipboard.mimeType, [&format, snapshot] {
                                        return format.draw(*snapshot).value_or(std::string());
                                    }};
     const std::optional<std::string> bytes = format.draw(*snapshot);
     if (!bytes)
         return std::nullopt;
-    return LazyPicture::Format{format.clipboardName,
+    return LazyPicture::Format{format.clipboard.mimeType,
                                [packed = PackedText(*bytes)] { return packed.unpack(); }};
 }
 
@@ -99,7 +99,7 @@ void snapshotAndOffer(MyCanvas& canvas)
     const auto snapshot = std::make_shared<const PageSnapshot>(std::move(*taken));
     std::vector<LazyPicture::Format> formats;
     for (const PictureFormat& format : pictureFormats()) {
-        if (format.clipboardName == nullptr)
+        if (!format.clipboard.offered())
             continue;
         if (std::optional<LazyPicture::Format> offered = offeredFormat(format, snapshot))
             formats.push_back(std::move(*offered));
