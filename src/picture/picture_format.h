@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clipboard_format.h"
 #include "page_snapshot.h"
 
 #include <optional>
@@ -7,19 +8,28 @@
 #include <string_view>
 #include <vector>
 
-// One format the page can be drawn in: what it is called, what a clipboard
-// and a file name call it, and how it is drawn from a snapshot. The
-// clipboard and an export only list formats; neither knows how one is
-// drawn. A new format is one file and one line of its platform's list.
+// One format the page can be drawn in: what it is called, what a file name
+// and the platform's clipboard call it, and how it is drawn from a
+// snapshot. The clipboard and an export only list formats; neither knows
+// how one is drawn. A new format is one file and one line of its
+// platform's list.
 struct PictureFormat {
-    const char* name;  // as a person reads it: "PDF"
-    // GTK: the MIME type; Windows: the clipboard format's name. Null: not
-    // offered on the clipboard.
-    const char* clipboardName;
+    const char* name;       // as a person reads it: "PDF"
     const char* extension;  // of a file in this format; null: none
     // The picture's bytes; nothing if they cannot be made.
     std::optional<std::string> (*draw)(const PageSnapshot& snapshot);
+    // What this platform's clipboard calls it. Each platform names the
+    // formats its own way (image/png on GTK, "PNG" on Windows), so the
+    // platform's list sets this; left empty, the format is not offered.
+    ClipboardFormat clipboard{};
 };
+
+// `format` as the platform's clipboard offers it, under `clipboard`.
+inline PictureFormat offeredAs(PictureFormat format, ClipboardFormat clipboard)
+{
+    format.clipboard = clipboard;
+    return format;
+}
 
 // This platform's formats, in the order a copy offers them.
 const std::vector<PictureFormat>& pictureFormats();

@@ -48,4 +48,4 @@ std::optional<std::string> drawPngPicture(const PageSnapshot& snapshot)
 
 }  // namespace
 
-const PictureFormat kPngFormat{"PNG", "image/png", "png", drawPngPicture};
+const PictureFormat kPngFormat{"PNG", "png", drawPngPicture};

@@ -6,7 +6,8 @@
 // guess, removed with everything in it when the object goes.
 class PrivateTempDir {
 public:
-    // Made under $TMPDIR, or /tmp.
+    // Made in the user's temporary place: $TMPDIR or /tmp; on Windows the
+    // user's temporary path.
     PrivateTempDir();
     ~PrivateTempDir();
 
@@ -14,6 +15,7 @@ public:
     PrivateTempDir& operator=(const PrivateTempDir&) = delete;
 
     bool ok() const { return !path_.empty(); }
+    // In UTF-8.
     const std::string& path() const { return path_; }
 
 private:

@@ -11,14 +11,17 @@
 
 #include <wx/dc.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
+// `path` in UTF-8, as the private directory gives it; on Windows a narrow
+// path would be read in the system's code page instead.
 std::optional<std::string> readWholeFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
     if (!file)
         return std::nullopt;
     std::ostringstream contents;
@@ -85,4 +88,4 @@ std::optional<std::string> drawSvgPicture(const PageSnapshot& snapshot)
 
 }  // namespace
 
-const PictureFormat kSvgFormat{"SVG", "image/svg+xml", "svg", drawSvgPicture};
+const PictureFormat kSvgFormat{"SVG", "svg", drawSvgPicture};

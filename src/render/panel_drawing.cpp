@@ -1,23 +1,16 @@
 #include "panel_drawing.h"
 
+#include "page_fonts.h"
 #include "page_painter.h"
 #include "panel_layout.h"
 
 #include <wx/brush.h>
 #include <wx/dc.h>
-#include <wx/font.h>
 
 namespace {
 
 constexpr int kTitlePoints = 12;
 constexpr int kTextPoints = 9;
-
-// The fixed-pitch family, so the padded labels line up.
-wxFont pageFont(int points, wxFontWeight weight)
-{
-    return wxFont(points, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, weight, false, wxEmptyString,
-                  wxFONTENCODING_DEFAULT);
-}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // would, and prints what it holds, one fact a line:
 //   metafile yes|no
 //   bitmap WIDTHxHEIGHT|none
+//   png WIDTHxHEIGHT|none  (from the registered format "PNG")
+//   font 0xPITCHANDFAMILY  (one line per font record)
 //   rectangles N
 //   trace-polylines N
 //   largest-coordinate N
@@ -41,6 +43,32 @@ void printBitmap()
     GlobalUnlock(dib);
 }
 
+// A PNG starts with its signature and its header chunk, which gives the
+// size as two big-endian numbers.
+void printPng()
+{
+    static const unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                           0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    constexpr std::size_t kSizeBytes = 8;
+    const HANDLE png = GetClipboardData(RegisterClipboardFormatA("PNG"));
+    const auto* bytes = png ? static_cast<const unsigned char*>(GlobalLock(png)) : nullptr;
+    if (bytes == nullptr) {
+        std::printf("png none\n");
+        return;
+    }
+    if (GlobalSize(png) >= sizeof kStart + kSizeBytes &&
+        std::memcmp(bytes, kStart, sizeof kStart) == 0) {
+        const auto number = [](const unsigned char* at) {
+            return (static_cast<unsigned long>(at[0]) << 24) | (at[1] << 16) | (at[2] << 8) | at[3];
+        };
+        std::printf("png %lux%lu\n", number(bytes + sizeof kStart),
+                    number(bytes + sizeof kStart + 4));
+    } else {
+        std::printf("png unreadable\n");
+    }
+    GlobalUnlock(png);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -57,8 +85,11 @@ int main(int argc, char** argv)
     const auto metafile = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE));
     std::printf("metafile %s\n", metafile ? "yes" : "no");
     printBitmap();
+    printPng();
     if (metafile != nullptr) {
         const MetafileRecords records = readMetafileRecords(metafile);
+        for (const MetafileFont& font : records.fonts)
+            std::printf("font 0x%02x\n", font.pitchAndFamily);
         std::printf("rectangles %d\n", records.rectangleCount);
         std::printf("trace-polylines %d\n", tracePolylineCount(records));
         std::printf("largest-coordinate %lld\n", records.largestCoordinate);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed program under wine: its window's title, UP stepping Pe by
-# one dB as the copied metafile shows, every pass in the copy in dynamic
-# mode with a bitmap beside it, the help box on F1, and Ctrl-X ending it
-# with status 0, the picture staying on the clipboard.
+# one dB as the copied metafile shows, the metafile's fonts fixed-pitch,
+# every pass in the copy in dynamic mode with a bitmap and a PNG of one
+# size beside it, the help box on F1, and Ctrl-X ending it with status 0,
+# the picture staying on the clipboard.
 # shellcheck source=wine_lib.sh
 source "$(dirname "$0")/wine_lib.sh"
 
@@ -13,6 +14,11 @@ copy_page
 expect_text "Pe    = -50.00 dBm"
 expect_fact "rectangles 1"
 expect_fact "trace-polylines 1"
+# FIXED_PITCH | FF_MODERN, so that a reader keeps the panel's columns.
+grep -q '^font ' "$work_dir/clipboard" || fail "the copied metafile creates no font"
+if grep '^font ' "$work_dir/clipboard" | grep -vqx 'font 0x31'; then
+    fail "a font of the copied metafile is not fixed-pitch: $(grep '^font ' "$work_dir/clipboard" | tr '\n' ' ')"
+fi
 
 press Up
 copy_page
@@ -25,8 +31,9 @@ copy_page
 expect_text "Pe    = -49.00 dBm"
 expect_fact "rectangles 85"
 expect_fact "trace-polylines 85"
-grep -qE '^bitmap [1-9][0-9]*x-?[1-9][0-9]*$' "$work_dir/clipboard" ||
-    fail "no bitmap beside the metafile: $(grep '^bitmap' "$work_dir/clipboard")"
+bitmap_size=$(sed -n 's/^bitmap \([1-9][0-9]*\)x-\{0,1\}\([1-9][0-9]*\)$/\1x\2/p' "$work_dir/clipboard")
+[[ -n $bitmap_size ]] || fail "no bitmap beside the metafile: $(grep '^bitmap' "$work_dir/clipboard")"
+expect_fact "png $bitmap_size"
 largest=$(sed -n 's/^largest-coordinate //p' "$work_dir/clipboard")
 ((largest < 100000)) || fail "a place in the picture lies $largest units from the page"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwchar>
 
 namespace {
 
@@ -40,6 +41,14 @@ int CALLBACK readRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPA
         records.texts.push_back(
             {utf8Of(characters, static_cast<int>(text->emrtext.nChars)), at.x, at.y});
         notePlace(records, at.x, at.y);
+        break;
+    }
+    case EMR_EXTCREATEFONTINDIRECTW: {
+        const LOGFONTW& font =
+            reinterpret_cast<const EMREXTCREATEFONTINDIRECTW*>(record)->elfw.elfLogFont;
+        records.fonts.push_back(
+            {utf8Of(font.lfFaceName, static_cast<int>(wcsnlen(font.lfFaceName, LF_FACESIZE))),
+             font.lfPitchAndFamily, font.lfWeight});
         break;
     }
     case EMR_RECTANGLE: {

@@ -13,8 +13,16 @@ struct MetafileText {
     int y = 0;
 };
 
+// A font the metafile creates, as a reader gets it to pick a face.
+struct MetafileFont {
+    std::string faceName;  // UTF-8; empty: the reader picks by pitch and family
+    BYTE pitchAndFamily = 0;
+    LONG weight = 0;
+};
+
 struct MetafileRecords {
     std::vector<MetafileText> texts;
+    std::vector<MetafileFont> fonts;  // in creation order
     int rectangleCount = 0;
     std::vector<std::size_t> polylinePointCounts;  // one entry per polyline
     // The largest distance of any recorded place from the origin, on

@@ -1,22 +1,19 @@
-// The page recorded into an enhanced metafile as the copy records it (every
-// pass stroked), then read back record by record: the panel's texts at
-// their places, a frame and a trace polyline per pass, and every place
-// finite and near the page.
+// The page in the copy's metafile format, drawn from a snapshot (every pass
+// stroked), then read back record by record: the panel's texts at their
+// places, its fonts fixed-pitch, a frame and a trace polyline per pass, and
+// every place finite and near the page.
 
-#include "page_renderer.h"
 #include "metafile_records.h"
 #include "panel_layout.h"
 #include "parameter_corners.h"
+#include "picture_format.h"
 #include "scripted_random_source.h"
 #include "spectrum_model.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/msw/enhmeta.h>
-
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,21 +27,35 @@ constexpr std::size_t kTracePolylinePoints = 1100 * 15 + 1;
 // mapped from an infinite or absurd figure lands beyond it.
 constexpr long long kSaneCoordinateLimitUnits = 100000;
 
-// Draws the page the way the copy does: an in-memory metafile with no
-// bounds and no description, the canvas's settings, its clear, the page.
-MetafileRecords recordPage(const ModelParameters& parameters, unsigned seed)
-{
-    wxEnhMetaFileDC dc(wxEmptyString, 0, 0, wxEmptyString);
-    EXPECT_TRUE(dc.IsOk());
-    SeededRandomSource random(seed);
-    renderPage(dc, parameters, random, PageTarget{PageSurface::vectorPicture});
+struct RecordedPage {
+    MetafileRecords records;
+    PictureExtent extent;  // where the snapshot found the page
+};
 
-    const std::unique_ptr<wxEnhMetaFile> metafile(dc.Close());
-    if (!metafile || !metafile->IsOk()) {
+// Draws the page the way the copy does: a snapshot of one drawing, drawn
+// in the metafile format.
+RecordedPage recordPage(const ModelParameters& parameters, unsigned seed)
+{
+    SeededRandomSource random(seed);
+    PageView view;
+    view.parameters = parameters;
+    const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
+    if (!snapshot) {
+        ADD_FAILURE() << "the page covers nothing";
+        return {};
+    }
+    const std::optional<std::string> bytes = kEmfFormat.draw(*snapshot);
+    const HENHMETAFILE metafile =
+        bytes ? SetEnhMetaFileBits(static_cast<UINT>(bytes->size()),
+                                   reinterpret_cast<const BYTE*>(bytes->data()))
+              : nullptr;
+    if (metafile == nullptr) {
         ADD_FAILURE() << "no metafile came out of the recording";
         return {};
     }
-    return readMetafileRecords(static_cast<HENHMETAFILE>(metafile->GetHENHMETAFILE()));
+    RecordedPage page{readMetafileRecords(metafile), snapshot->extent};
+    DeleteEnhMetaFile(metafile);
+    return page;
 }
 
 // The texts the page prints first: the title and the panel, whose figures
@@ -59,10 +70,13 @@ std::vector<PageText> headerTexts(const ModelParameters& parameters, unsigned se
     return texts;
 }
 
-bool holdsText(const MetafileRecords& records, const PageText& expected)
+// The picture starts at the top-left corner of what the page draws.
+bool holdsText(const RecordedPage& page, const PageText& expected)
 {
-    return std::any_of(records.texts.begin(), records.texts.end(), [&](const MetafileText& text) {
-        return text.text == expected.text && text.x == expected.x && text.y == expected.y;
+    const std::vector<MetafileText>& texts = page.records.texts;
+    return std::any_of(texts.begin(), texts.end(), [&](const MetafileText& text) {
+        return text.text == expected.text && text.x == expected.x - page.extent.left &&
+               text.y == expected.y - page.extent.top;
     });
 }
 
@@ -79,18 +93,36 @@ TEST(PageMetafile, HoldsTheTitleAndEveryPanelTextAtItsPlace)
 {
     for (const ModelParameters& parameters : {ModelParameters(), inDynamicMode()}) {
         SCOPED_TRACE(parameters.passCount);
-        const MetafileRecords records = recordPage(parameters, kSeed);
+        const RecordedPage page = recordPage(parameters, kSeed);
         for (const PageText& expected : headerTexts(parameters, kSeed))
-            EXPECT_TRUE(holdsText(records, expected))
+            EXPECT_TRUE(holdsText(page, expected))
                 << '"' << expected.text << "\" at " << expected.x << ", " << expected.y;
     }
+}
+
+// A reader that picks its own face for a font with none picks by pitch and
+// family; a proportional pick breaks the panel's "=" columns.
+TEST(PageMetafile, AsksForFixedPitchModernFontsForTheTitleAndTheText)
+{
+    const MetafileRecords records = recordPage(ModelParameters(), kSeed).records;
+    ASSERT_FALSE(records.fonts.empty());
+    bool bold = false;
+    bool normal = false;
+    for (const MetafileFont& font : records.fonts) {
+        SCOPED_TRACE(font.faceName + ", weight " + std::to_string(font.weight));
+        EXPECT_EQ(font.pitchAndFamily & 0x03, FIXED_PITCH);
+        EXPECT_EQ(font.pitchAndFamily & 0xf0, FF_MODERN);
+        bold = bold || font.weight == FW_BOLD;
+        normal = normal || font.weight == FW_NORMAL;
+    }
+    EXPECT_TRUE(bold && normal) << "the title's bold font and the text's normal one";
 }
 
 TEST(PageMetafile, RecordsAFrameAndAStrokedTraceForEveryPass)
 {
     for (const ModelParameters& parameters : {ModelParameters(), inDynamicMode()}) {
         SCOPED_TRACE(parameters.passCount);
-        const MetafileRecords records = recordPage(parameters, kSeed);
+        const MetafileRecords records = recordPage(parameters, kSeed).records;
         // The clear records nothing: a metafile has no surface to clear.
         EXPECT_EQ(records.rectangleCount, parameters.passCount);
         EXPECT_EQ(tracePolylineCount(records), parameters.passCount);
@@ -107,7 +139,7 @@ class ReachableMetafilePage : public testing::TestWithParam<ParameterCorner> {};
 
 TEST_P(ReachableMetafilePage, ShowsOnlyFiniteFiguresAtFinitePlaces)
 {
-    const MetafileRecords records = recordPage(GetParam().parameters(), kSeed);
+    const MetafileRecords records = recordPage(GetParam().parameters(), kSeed).records;
     ASSERT_FALSE(records.texts.empty());
     for (const MetafileText& text : records.texts) {
         std::string lower = text.text;

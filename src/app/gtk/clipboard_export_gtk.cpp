@@ -87,7 +87,7 @@ std::optional<LazyPicture::Format> offeredFormat(const PictureFormat& format,
     const std::optional<std::string> bytes = format.draw(snapshot);
     if (!bytes)
         return std::nullopt;
-    return LazyPicture::Format{format.clipboardName,
+    return LazyPicture::Format{format.clipboard.mimeType,
                                [packed = PackedText(*bytes)] { return packed.unpack(); }};
 }
 
@@ -101,7 +101,7 @@ void snapshotAndOffer(MyCanvas& canvas)
         return;
     std::vector<LazyPicture::Format> formats;
     for (const PictureFormat& format : pictureFormats()) {
-        if (format.clipboardName == nullptr)
+        if (!format.clipboard.offered())
             continue;
         if (std::optional<LazyPicture::Format> offered = offeredFormat(format, *snapshot))
             formats.push_back(std::move(*offered));

@@ -72,4 +72,4 @@ std::optional<std::string> drawPdfPicture(const PageSnapshot& snapshot)
 
 }  // namespace
 
-const PictureFormat kPdfFormat{"PDF", "application/pdf", "pdf", drawPdfPicture};
+const PictureFormat kPdfFormat{"PDF", "pdf", drawPdfPicture};

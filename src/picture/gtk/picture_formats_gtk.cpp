@@ -4,6 +4,10 @@
 // programs and browsers the PNG, office programs the PDF.
 const std::vector<PictureFormat>& pictureFormats()
 {
-    static const std::vector<PictureFormat> formats{kSvgFormat, kPngFormat, kPdfFormat};
+    static const std::vector<PictureFormat> formats{
+        offeredAs(kSvgFormat, {"image/svg+xml"}),
+        offeredAs(kPngFormat, {"image/png"}),
+        offeredAs(kPdfFormat, {"application/pdf"}),
+    };
     return formats;
 }

@@ -1,0 +1,167 @@
+// The Windows picture formats drawn from one snapshot: the PNG and the
+// bitmap the same pixels at the snapshot's size, stating the same
+// resolution; the metafile and the SVG framing the same page; each format
+// found by its file name.
+
+#include "parameter_corners.h"
+#include "picture_format.h"
+#include "scripted_random_source.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <regex>
+#include <string>
+
+namespace {
+
+constexpr unsigned kSeed = 4711;
+constexpr int kDynamicPasses = 85;
+
+PageSnapshot snapshotOf(const ModelParameters& parameters, double pixelScale)
+{
+    SeededRandomSource random(kSeed);
+    PageView view;
+    view.parameters = parameters;
+    std::optional<PageSnapshot> snapshot = takeSnapshot(view, random, pixelScale);
+    EXPECT_TRUE(snapshot);
+    return snapshot ? std::move(*snapshot) : PageSnapshot{};
+}
+
+std::string drawn(const PictureFormat& format, const PageSnapshot& snapshot)
+{
+    const std::optional<std::string> bytes = format.draw(snapshot);
+    EXPECT_TRUE(bytes) << format.name << " was not drawn";
+    return bytes.value_or(std::string());
+}
+
+wxImage decodedPng(const std::string& png)
+{
+    wxMemoryInputStream stream(png.data(), png.size());
+    return wxImage(stream, wxBITMAP_TYPE_PNG);
+}
+
+// The horizontal resolution of a PNG's pHYs chunk, in pixels per metre.
+long pngPixelsPerMetre(const std::string& png)
+{
+    const std::size_t chunk = png.find("pHYs");
+    if (chunk == std::string::npos || chunk + 8 > png.size())
+        return 0;
+    long value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value * 256 + static_cast<unsigned char>(png[chunk + 4 + i]);
+    return value;
+}
+
+// A packed 24-bit DIB read into an image, rows bottom-up as it stores them.
+struct Dib {
+    BITMAPINFOHEADER header{};
+    wxImage image;
+};
+Dib decodedDib(const std::string& dib)
+{
+    Dib decoded;
+    if (dib.size() < sizeof decoded.header)
+        return decoded;
+    std::memcpy(&decoded.header, dib.data(), sizeof decoded.header);
+    const BITMAPINFOHEADER& header = decoded.header;
+    if (header.biBitCount != 24 || header.biCompression != BI_RGB || header.biHeight <= 0)
+        return decoded;
+    const int width = header.biWidth;
+    const int height = header.biHeight;
+    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t(3);
+    if (dib.size() < header.biSize + stride * height)
+        return decoded;
+    decoded.image.Create(width, height);
+    const auto* rows = reinterpret_cast<const unsigned char*>(dib.data()) + header.biSize;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = rows + stride * (height - 1 - y);
+        for (int x = 0; x < width; ++x)
+            decoded.image.SetRGB(x, y, row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+    }
+    return decoded;
+}
+
+// The width and height the root <svg> element gives the picture.
+std::pair<int, int> svgSize(const std::string& svg)
+{
+    std::smatch match;
+    EXPECT_TRUE(
+        std::regex_search(svg, match, std::regex("<svg [^>]*width=\"(\\d+)\" height=\"(\\d+)\"")));
+    return match.empty() ? std::pair(0, 0)
+                         : std::pair(std::stoi(match[1].str()), std::stoi(match[2].str()));
+}
+
+// wxMSW draws in device pixels (a window's content scale is always 1), so
+// the copy's pictures are at one pixel per page unit.
+TEST(RasterFormats, AreTheSamePixelsAtOnePixelPerUnit)
+{
+    const PageSnapshot snapshot = snapshotOf(ModelParameters(), 1.0);
+    const std::string png = drawn(kPngFormat, snapshot);
+    const wxImage fromPng = decodedPng(png);
+    const Dib dib = decodedDib(drawn(kDibFormat, snapshot));
+    ASSERT_TRUE(fromPng.IsOk());
+    ASSERT_TRUE(dib.image.IsOk()) << "not a packed 24-bit bottom-up DIB";
+
+    const std::pair page(snapshot.extent.width, snapshot.extent.height);
+    EXPECT_EQ(std::pair(fromPng.GetWidth(), fromPng.GetHeight()), page);
+    ASSERT_EQ(std::pair(dib.image.GetWidth(), dib.image.GetHeight()), page);
+    // Both paste at 96 dots to the inch.
+    EXPECT_EQ(pngPixelsPerMetre(png), 3779);
+    EXPECT_EQ(dib.header.biXPelsPerMeter, 3779);
+    EXPECT_EQ(dib.header.biYPelsPerMeter, 3779);
+    const std::size_t bytes = static_cast<std::size_t>(page.first) * page.second * 3;
+    EXPECT_EQ(std::memcmp(fromPng.GetData(), dib.image.GetData(), bytes), 0);
+}
+
+// The vector formats frame what the snapshot measured: the SVG its size,
+// the metafile the bounds of what it drew, which GDI works out by its own
+// rules, a pixel beyond the snapshot's measure at most. The metafile
+// carries no description.
+TEST(VectorFormats, FrameThePageTheSnapshotMeasured)
+{
+    for (int passes : {1, kDynamicPasses}) {
+        SCOPED_TRACE(passes);
+        ModelParameters parameters;
+        parameters.passCount = passes;
+        const PageSnapshot snapshot = snapshotOf(parameters, 1.0);
+        EXPECT_EQ(svgSize(drawn(kSvgFormat, snapshot)),
+                  std::pair(snapshot.extent.width, snapshot.extent.height));
+
+        const std::string emf = drawn(kEmfFormat, snapshot);
+        ENHMETAHEADER header{};
+        ASSERT_GE(emf.size(), sizeof header);
+        std::memcpy(&header, emf.data(), sizeof header);
+        EXPECT_EQ(header.iType, static_cast<DWORD>(EMR_HEADER));
+        EXPECT_EQ(header.nBytes, emf.size());
+        EXPECT_EQ(header.nDescription, 0u);
+        const RECTL& bounds = header.rclBounds;
+        EXPECT_EQ(std::pair(bounds.left, bounds.top), std::pair(0L, 0L));
+        EXPECT_NEAR(bounds.right + 1, snapshot.extent.width, 1);
+        EXPECT_NEAR(bounds.bottom + 1, snapshot.extent.height, 1);
+    }
+}
+
+TEST(PictureFormats, AreFoundByTheirFileExtension)
+{
+    const struct {
+        const char* extension;
+        const PictureFormat* format;
+    } cases[] = {
+        {"emf", &kEmfFormat}, {"EMF", &kEmfFormat}, {"png", &kPngFormat}, {"Svg", &kSvgFormat},
+        {"pdf", nullptr},     {"bmp", nullptr},     {"dib", nullptr},     {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const PictureFormat* found = formatForExtension(c.extension);
+        EXPECT_EQ(found == nullptr ? nullptr : found->draw,
+                  c.format == nullptr ? nullptr : c.format->draw)
+            << '"' << c.extension << '"';
+    }
+}
+
+}  // namespace
