@@ -56,6 +56,8 @@ TEST_F(AtomicFile, FailsWithTheReasonAndLeavesEverythingAsItWas)
     const fs::path aDirectory = directory / "sub";
     fs::create_directory(aDirectory);
 
+    // The reasons as the system words them; Windows and wine word them
+    // differently, so there only that there is one.
     const struct {
         fs::path path;
         const char* reason;
@@ -68,7 +70,11 @@ TEST_F(AtomicFile, FailsWithTheReasonAndLeavesEverythingAsItWas)
         SCOPED_TRACE(c.path.string());
         const std::optional<std::string> reason = writeFileAtomically(c.path.string(), "new");
         ASSERT_TRUE(reason);
+#ifdef _WIN32
+        EXPECT_FALSE(reason->empty());
+#else
         EXPECT_EQ(*reason, c.reason);
+#endif
     }
     EXPECT_EQ(read(existing), "old");
     EXPECT_TRUE(fs::is_directory(aDirectory) && fs::is_empty(aDirectory));

@@ -8,8 +8,9 @@
 //   trace-polylines N
 //   largest-coordinate N
 //   text X Y TEXT          (one line per text record, in drawing order)
-// With --empty it empties the clipboard instead and prints nothing.
-// Exits with 1 if the clipboard cannot be opened.
+// With --empty it empties the clipboard instead and prints nothing; with
+// --file PATH it prints the facts of the metafile in that file.
+// Exits with 1 if the clipboard or the file cannot be opened.
 
 #include "metafile_records.h"
 
@@ -69,10 +70,33 @@ void printPng()
     GlobalUnlock(png);
 }
 
+void printMetafile(HENHMETAFILE metafile)
+{
+    const MetafileRecords records = readMetafileRecords(metafile);
+    for (const MetafileFont& font : records.fonts)
+        std::printf("font 0x%02x\n", font.pitchAndFamily);
+    std::printf("rectangles %d\n", records.rectangleCount);
+    std::printf("trace-polylines %d\n", tracePolylineCount(records));
+    std::printf("largest-coordinate %lld\n", records.largestCoordinate);
+    for (const MetafileText& text : records.texts)
+        std::printf("text %d %d %s\n", text.x, text.y, text.text.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "--file") == 0) {
+        const HENHMETAFILE metafile = GetEnhMetaFileA(argv[2]);
+        if (metafile == nullptr) {
+            std::fprintf(stderr, "no metafile in %s\n", argv[2]);
+            return 1;
+        }
+        std::printf("metafile yes\n");
+        printMetafile(metafile);
+        DeleteEnhMetaFile(metafile);
+        return 0;
+    }
     if (!openClipboardSoon()) {
         std::fprintf(stderr, "the clipboard stayed busy\n");
         return 1;
@@ -86,16 +110,8 @@ int main(int argc, char** argv)
     std::printf("metafile %s\n", metafile ? "yes" : "no");
     printBitmap();
     printPng();
-    if (metafile != nullptr) {
-        const MetafileRecords records = readMetafileRecords(metafile);
-        for (const MetafileFont& font : records.fonts)
-            std::printf("font 0x%02x\n", font.pitchAndFamily);
-        std::printf("rectangles %d\n", records.rectangleCount);
-        std::printf("trace-polylines %d\n", tracePolylineCount(records));
-        std::printf("largest-coordinate %lld\n", records.largestCoordinate);
-        for (const MetafileText& text : records.texts)
-            std::printf("text %d %d %s\n", text.x, text.y, text.text.c_str());
-    }
+    if (metafile != nullptr)
+        printMetafile(metafile);
     CloseClipboard();
     return 0;
 }

@@ -3,7 +3,8 @@
 # one dB as the copied metafile shows, the metafile's fonts fixed-pitch,
 # every pass in the copy in dynamic mode with a bitmap and a PNG of one
 # size beside it, the help box on F1, and Ctrl-X ending it with status 0,
-# the picture staying on the clipboard.
+# the picture staying on the clipboard; then its command line without a
+# display: an exported metafile and the figures.
 # shellcheck source=wine_lib.sh
 source "$(dirname "$0")/wine_lib.sh"
 
@@ -58,5 +59,20 @@ orvane_pid=""
 read_clipboard
 expect_fact "metafile yes"
 expect_text "Pe    = -49.00 dBm"
+
+# The command line, with no display: a metafile whose texts hold the panel,
+# and the figures, printed to the console the program was started from.
+(cd "$work_dir" && DISPLAY="" "$windows_scripts/wine-run.sh" "$INSTALLED_PROGRAM" --seed 3 \
+    --amplitude 3.16 --export page.emf --figures=csv >"$work_dir/figures" 2>"$work_dir/stderr") ||
+    fail "orvane --export page.emf --figures=csv failed"
+"$windows_scripts/wine-run.sh" "$CLIPBOARD_READER" --file "$work_dir/page.emf" >"$work_dir/clipboard" ||
+    fail "--export page.emf wrote no metafile"
+expect_text "A =  3.16 mV (50.0 ohm), No = -157.0 dBm/Hz"
+expect_text "Pe    = -40.01 dBm"
+expect_fact "trace-polylines 1"
+[[ $(head -n 1 "$work_dir/figures") == "auto scale,dynamic,seed,A [mV],"* ]] ||
+    fail "--figures=csv printed no header: $(head -c 200 "$work_dir/figures")"
+[[ $(sed -n 2p "$work_dir/figures") == 0,0,3,3.16,* ]] ||
+    fail "--figures=csv printed no row of the figures: $(sed -n 2p "$work_dir/figures")"
 
 echo "PASS"

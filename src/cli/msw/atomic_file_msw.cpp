@@ -36,7 +36,7 @@ std::optional<std::string> writeFileAtomically(const std::string& path, const st
     const std::wstring target = wide(path);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return reason(ERROR_DIRECTORY_NOT_SUPPORTED);
+        return "Is a directory";
 
     // Beside the file, under a name nobody else picks.
     std::random_device random;
