@@ -71,6 +71,9 @@ grep -q DISPLAY "$work/err" || fail "the window without a display did not say wh
 # namespace of this test's own.
 if [[ $(id -u) -ne 0 ]]; then
     echo "(not root: the full and read-only file systems are not tried)"
+elif ! unshare --mount --propagation private true 2>/dev/null; then
+    # Inside a chroot whose root is no mount point (the fresh-machine tests).
+    echo "(no private mount namespace here: the full and read-only file systems are not tried)"
 else
     export orvane work
     export -f fail expect_refusal
