@@ -28,19 +28,20 @@ echo "Building wxMSW $wx_version with libpng $png_version into $wx_prefix (minut
 staging=$work/prefix
 staged=$staging$wx_prefix
 # Every step stops the build when it fails: set -e has no effect in a
-# subshell whose status is tested.
+# subshell whose status is tested. What the source fetch says goes past the
+# log (fd 3), so that a source without Debian's changes is seen.
 build_both() {
     local png_source wx_source
-    png_source=$("$windows_scripts/fetch-debian-source.sh" "$png_source_package" "$png_version" "$work/src") ||
-        return
+    png_source=$("$windows_scripts/fetch-debian-source.sh" \
+        "$png_source_package" "$png_version" "$work/src" 2>&3) || return
     mkdir -p "$work/png" && cd "$work/png" || return
     "$png_source/configure" --host="$mingw_host" --prefix="$wx_prefix" \
         --disable-shared --enable-static --disable-tests --disable-tools || return
     make -j"$jobs" || return
     make install DESTDIR="$staging" || return
 
-    wx_source=$("$windows_scripts/fetch-debian-source.sh" "$wx_source_package" "$wx_version" "$work/src") ||
-        return
+    wx_source=$("$windows_scripts/fetch-debian-source.sh" \
+        "$wx_source_package" "$wx_version" "$work/src" 2>&3) || return
     mkdir -p "$work/obj" && cd "$work/obj" || return
     "$wx_source/configure" --host="$mingw_host" --build="$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)" \
         --prefix="$wx_prefix" "${wx_configure_options[@]}" \
@@ -48,7 +49,7 @@ build_both() {
     make -j"$jobs" || return
     make install DESTDIR="$staging"
 }
-if ! (build_both) >"$log" 2>&1; then
+if ! (build_both) 3>&2 >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "wxMSW build failed" >&2
     exit 1
