@@ -27,25 +27,29 @@ echo "Building wxMSW $wx_version with libpng $png_version into $wx_prefix (minut
 # libpng there through the compiler's search paths.
 staging=$work/prefix
 staged=$staging$wx_prefix
-if ! (
-    set -e
-    png_source=$("$windows_scripts/fetch-debian-source.sh" "$png_source_package" "$png_version" "$work/src")
-    mkdir -p "$work/png"
-    cd "$work/png"
+# Every step stops the build when it fails: set -e has no effect in a
+# subshell whose status is tested. What the source fetch says goes past the
+# log (fd 3), so that a source without Debian's changes is seen.
+build_both() {
+    local png_source wx_source
+    png_source=$("$windows_scripts/fetch-debian-source.sh" \
+        "$png_source_package" "$png_version" "$work/src" 2>&3) || return
+    mkdir -p "$work/png" && cd "$work/png" || return
     "$png_source/configure" --host="$mingw_host" --prefix="$wx_prefix" \
-        --disable-shared --enable-static --disable-tests --disable-tools
-    make -j"$jobs"
-    make install DESTDIR="$staging"
+        --disable-shared --enable-static --disable-tests --disable-tools || return
+    make -j"$jobs" || return
+    make install DESTDIR="$staging" || return
 
-    wx_source=$("$windows_scripts/fetch-debian-source.sh" "$wx_source_package" "$wx_version" "$work/src")
-    mkdir -p "$work/obj"
-    cd "$work/obj"
+    wx_source=$("$windows_scripts/fetch-debian-source.sh" \
+        "$wx_source_package" "$wx_version" "$work/src" 2>&3) || return
+    mkdir -p "$work/obj" && cd "$work/obj" || return
     "$wx_source/configure" --host="$mingw_host" --build="$(dpkg-architecture -qDEB_BUILD_GNU_TYPE)" \
         --prefix="$wx_prefix" "${wx_configure_options[@]}" \
-        CPPFLAGS="-I$staged/include" LDFLAGS="-L$staged/lib"
-    make -j"$jobs"
+        CPPFLAGS="-I$staged/include" LDFLAGS="-L$staged/lib" || return
+    make -j"$jobs" || return
     make install DESTDIR="$staging"
-) >"$log" 2>&1; then
+}
+if ! (build_both) 3>&2 >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "wxMSW build failed" >&2
     exit 1

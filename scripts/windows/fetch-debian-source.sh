@@ -4,6 +4,10 @@
 # machine already uses, with private lists and cache, so the machine's own
 # apt state stays as it was. Fails unless the source has the upstream
 # version asked for (the one this release's binary packages have).
+# A mirror that lacks the Debian revision's own files (a partial mirror or
+# an offline cache) may still hold the upstream tarball that the index
+# names for it: then that is unpacked, without Debian's changes, and a
+# note on standard error says so.
 # Usage: fetch-debian-source.sh PACKAGE VERSION DIR
 #   unpacks into DIR/PACKAGE-VERSION... and prints that directory
 set -euo pipefail
@@ -79,7 +83,28 @@ private_apt=(
 )
 apt-get "${private_apt[@]}" update -qq
 cd "$dest"
-apt-get "${private_apt[@]}" source -qq "$package" >/dev/null
+
+# The upstream tarball the index names, checked against its hash, unpacked
+# where dpkg-source would put the source.
+unpack_upstream_tarball() {
+    local orig uri file hash upstream
+    # Listed from a directory without the files, or apt leaves them out.
+    orig=$(cd "$apt_root" && apt-get "${private_apt[@]}" source --print-uris -qq "$package" |
+        awk '$2 ~ /\.orig\.tar\./')
+    [[ $(wc -l <<<"$orig") == 1 && -n $orig ]] || return 1
+    read -r uri file _ hash <<<"$orig"
+    uri=${uri//\'/}
+    upstream=${file#"${package}_"}
+    upstream=${upstream%%.orig.tar.*}
+    /usr/lib/apt/apt-helper "${private_apt[@]}" download-file "$uri" "$file" "$hash" >/dev/null &&
+        mkdir "$package-$upstream" &&
+        tar -xf "$file" -C "$package-$upstream" --strip-components=1 || return 1
+    echo "note: Debian's files of $package are not on the mirror; using its upstream tarball $file, without Debian's changes" >&2
+}
+
+if ! apt-get "${private_apt[@]}" source -qq "$package" >/dev/null 2>"$apt_root/errors"; then
+    unpack_upstream_tarball || { cat "$apt_root/errors" >&2; exit 1; }
+fi
 source_dir=$(find "$dest" -maxdepth 1 -type d -name "$package-$version*" | head -n 1)
 [[ -n "$source_dir" ]] || { echo "apt-get source gave no $package $version" >&2; exit 1; }
 echo "$source_dir"

@@ -145,6 +145,10 @@ step "unpacking the $suite root"
 mkdir "$root"
 tar --numeric-owner -C "$root" -xpf "$base"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# The root's / is a mount point, as on a machine: a test that makes a mount
+# namespace of its own (unshare --propagation private) changes the
+# propagation of /, which fails on a plain directory.
+mount_in_root / --bind "$root"
 mount_in_root /proc -t proc proc
 mount_in_root /sys -t sysfs sysfs
 mount_in_root /dev --bind /dev

@@ -6,6 +6,7 @@
 #include "page_geometry.h"
 #include "page_rendering.h"
 #include "parameter_corners.h"
+#include "pdf_objects.h"
 #include "picture_format.h"
 #include "scripted_random_source.h"
 #include "svg_picture.h"
@@ -82,8 +83,9 @@ struct PdfPage {
     double width = 0;
     double height = 0;
 };
-PdfPage pdfPage(const std::string& pdf)
+PdfPage pdfPage(const std::string& file)
 {
+    const std::string pdf = pdfObjectText(file);
     PdfPage page;
     const std::regex pageObject("/Type\\s*/Page\\b");
     page.pageCount = static_cast<int>(std::distance(
@@ -186,11 +188,13 @@ TEST(PictureFormats, APdfIsDatedOnlyBySourceDateEpoch)
 {
     const PageSnapshot snapshot = snapshotOf(ModelParameters());
     unsetenv("SOURCE_DATE_EPOCH");
-    EXPECT_EQ(drawn(kPdfFormat, snapshot).find("/CreationDate"), std::string::npos);
+    const std::string undated = pdfObjectText(drawn(kPdfFormat, snapshot));
+    EXPECT_NE(undated.find("/Producer"), std::string::npos);  // the dictionary a date would be in
+    EXPECT_EQ(undated.find("/CreationDate"), std::string::npos);
     setenv("SOURCE_DATE_EPOCH", "1676000000", 1);  // 2023-02-10 03:33:20 UTC
-    const std::string dated = drawn(kPdfFormat, snapshot);
+    const std::string dated = pdfObjectText(drawn(kPdfFormat, snapshot));
     unsetenv("SOURCE_DATE_EPOCH");
-    // As cairo writes it (1.16 leaves out the "D:").
+    // As cairo writes it (1.16 and 1.18 leave out the "D:").
     EXPECT_TRUE(std::regex_search(dated, std::regex("/CreationDate \\((D:)?20230210033320")));
 }
 
