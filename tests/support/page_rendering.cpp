@@ -9,11 +9,31 @@
 #include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
 
+#include <cstdio>
+#include <set>
 #include <string>
+
+namespace {
+
+// The files handed out, removed when the test process ends: a test reads
+// its picture back and leaves it, and CTest starts one process per test.
+struct TempFilesOfThisProcess {
+    std::set<std::string> names;
+    ~TempFilesOfThisProcess()
+    {
+        for (const std::string& name : names)
+            std::remove(name.c_str());
+    }
+};
+
+}  // namespace
 
 std::string processTempFile(const std::string& name)
 {
-    return testing::TempDir() + std::to_string(getpid()) + "-" + name;
+    static TempFilesOfThisProcess files;
+    const std::string path = testing::TempDir() + std::to_string(getpid()) + "-" + name;
+    files.names.insert(path);
+    return path;
 }
 
 void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,

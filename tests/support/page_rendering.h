@@ -16,7 +16,7 @@ constexpr int kPageWidthPixels = 1000;
 constexpr int kPageHeightPixels = 700;
 
 // A file name in the test's temporary directory that no other test process
-// uses: the page tests run in parallel.
+// uses: the page tests run in parallel. It is removed when the process ends.
 std::string processTempFile(const std::string& name);
 
 // Every pass: the page as a vector picture, exactly as renderPage draws
