@@ -12,11 +12,18 @@ constexpr double kMilliwattsPerWatt = 1000.0;
 constexpr double kMhzPerBandwidthUnit = 10.0;
 constexpr double kPercent = 100.0;
 
-// The shortest text that reads back as exactly `value`.
-std::string number(double value)
+constexpr int kSettingDigits = 12;
+
+// A figure's value: the shortest text that reads back as exactly its value,
+// or a setting to the digits a user gives.
+std::string number(const Figure& figure)
 {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result =
+        figure.setting
+            ? std::to_chars(text, text + sizeof text, figure.value, std::chars_format::general,
+                            kSettingDigits)
+            : std::to_chars(text, text + sizeof text, figure.value);
     return std::string(text, result.ptr);
 }
 
@@ -51,10 +58,10 @@ std::string seedText(std::optional<unsigned> seed)
 std::vector<Figure> panelFigures(const ModelParameters& p, const SpectrumStatistics& s)
 {
     return {
-        {"A", "mV", p.amplitude * kMillivoltsPerVolt},
-        {"No", "dBm/Hz", 10.0 * std::log10(p.noiseDensity * kMilliwattsPerWatt)},
+        {"A", "mV", p.amplitude * kMillivoltsPerVolt, true},
+        {"No", "dBm/Hz", 10.0 * std::log10(p.noiseDensity * kMilliwattsPerWatt), true},
         {"Ref", "dBm", s.scaleTopDbm},
-        {"B", "MHz", p.bandwidth * kMhzPerBandwidthUnit},
+        {"B", "MHz", p.bandwidth * kMhzPerBandwidthUnit, true},
         {"P(+-B/2)/Ptot", "dB", s.inBandFractionDb},
         {"P(+-B/2)/Ptot", "%", s.inBandFraction * kPercent},
         {"Post/Ptot", "dB", s.outOfBandFractionDb},
@@ -88,7 +95,7 @@ std::string figuresAsJson(const ModelParameters& parameters, std::optional<unsig
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const Figure& f = figures[i];
         json += "    {\"name\": " + jsonString(f.name) + ", \"unit\": " + jsonString(f.unit) +
-                ", \"value\": " + (std::isfinite(f.value) ? number(f.value) : "null") + "}";
+                ", \"value\": " + (std::isfinite(f.value) ? number(f) : "null") + "}";
         json += i + 1 < figures.size() ? ",\n" : "\n";
     }
     return json + "  ]\n}\n";
@@ -104,7 +111,7 @@ std::string figuresAsCsv(const ModelParameters& parameters, std::optional<unsign
     for (const Figure& f : figures) {
         header += "," + csvField(std::string(f.name) +
                                  (*f.unit != '\0' ? std::string(" [") + f.unit + "]" : ""));
-        row += "," + (std::isfinite(f.value) ? number(f.value) : std::string());
+        row += "," + (std::isfinite(f.value) ? number(f) : std::string());
     }
     return header + "\n" + row + "\n";
 }

@@ -12,6 +12,10 @@ struct Figure {
     const char* name;
     const char* unit;
     double value;
+    // The settings (A, No, B) are printed to 12 significant digits, as a
+    // user gives them: a key-reached B of 5 MHz is 4.999999999999998 in
+    // binary. Every other figure is printed exactly.
+    bool setting = false;
 };
 
 // Every figure the panel shows for these parameters and statistics, in the
@@ -20,7 +24,7 @@ std::vector<Figure> panelFigures(const ModelParameters& parameters,
                                  const SpectrumStatistics& statistics);
 
 // The figures with the settings they were computed for, as a JSON object;
-// numbers in their shortest exact form.
+// numbers in their shortest exact form, the settings to 12 digits.
 std::string figuresAsJson(const ModelParameters& parameters, std::optional<unsigned> seed,
                           const std::vector<Figure>& figures);
 

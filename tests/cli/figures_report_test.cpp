@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -83,11 +84,30 @@ TEST_F(Report, JsonGivesEachFigureExactly)
         ASSERT_LT(i, figures.size());
         EXPECT_EQ((*m)[1].str(), figures[i].name);
         EXPECT_EQ((*m)[2].str(), figures[i].unit);
-        EXPECT_EQ(std::strtod((*m)[3].str().c_str(), nullptr), figures[i].value);
+        const double read = std::strtod((*m)[3].str().c_str(), nullptr);
+        if (figures[i].setting)
+            EXPECT_NEAR(read, figures[i].value, 1e-11 * std::abs(figures[i].value));
+        else
+            EXPECT_EQ(read, figures[i].value);
     }
     EXPECT_EQ(i, figures.size());
     EXPECT_NE(figuresAsJson(parameters, std::nullopt, figures).find("\"seed\": null"),
               std::string::npos);
+}
+
+// The settings read as given, though a key-reached B of 5 MHz and the
+// noise density's logarithm are a few units off in the last binary digit.
+TEST_F(Report, SettingsReadAsAUserGivesThem)
+{
+    parameters.bandwidth = 0.4999999999999998;
+    parameters.noiseDensity = 1e-18;  // -150 dBm/Hz
+    const std::string json = figuresAsJson(parameters, std::nullopt,
+                                           panelFigures(parameters, statistics));
+    EXPECT_NE(json.find("{\"name\": \"B\", \"unit\": \"MHz\", \"value\": 5}"), std::string::npos)
+        << json;
+    EXPECT_NE(json.find("{\"name\": \"No\", \"unit\": \"dBm/Hz\", \"value\": -150}"),
+              std::string::npos)
+        << json;
 }
 
 TEST_F(Report, CsvHasAHeaderAndOneRowThatAgree)
