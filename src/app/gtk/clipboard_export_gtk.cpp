@@ -5,7 +5,7 @@
 // format at a time there, and only the last one reached other programs.
 #include "clipboard_export.h"
 
-#include "lazy_picture.h"
+#include "picture_offer.h"
 #include "my_canvas.h"
 #include "packed_text.h"
 #include "picture_format.h"
@@ -38,7 +38,7 @@ void serveFormat(GtkClipboard*, GtkSelectionData* selection, guint info, gpointe
 {
     {
         // GTK copies the bytes; ours go when this block ends.
-        const std::string bytes = static_cast<LazyPicture*>(owner)->bytes(info);
+        const std::string bytes = static_cast<PictureOffer*>(owner)->bytes(info);
         gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), kBitsPerByte,
                                reinterpret_cast<const guchar*>(bytes.data()),
                                static_cast<gint>(bytes.size()));
@@ -51,10 +51,10 @@ void serveFormat(GtkClipboard*, GtkSelectionData* selection, guint info, gpointe
 // Called by GTK when another offer replaces this one, or at exit.
 void forgetPicture(GtkClipboard*, gpointer owner)
 {
-    delete static_cast<LazyPicture*>(owner);
+    delete static_cast<PictureOffer*>(owner);
 }
 
-bool offerOnClipboard(std::unique_ptr<LazyPicture> picture)
+bool offerOnClipboard(std::unique_ptr<PictureOffer> picture)
 {
     std::vector<GtkTargetEntry> targets;
     for (std::size_t format = 0; format < picture->formatCount(); ++format)
@@ -81,13 +81,13 @@ bool offerOnClipboard(std::unique_ptr<LazyPicture> picture)
 // second to write), and a format that cannot be made is left out of the
 // offer instead of failing a paste. They are kept deflated where that
 // pays: an SVG of 85 passes is 14 MB, 1.6 MB deflated.
-std::optional<LazyPicture::Format> offeredFormat(const PictureFormat& format,
+std::optional<PictureOffer::Format> offeredFormat(const PictureFormat& format,
                                                  const PageSnapshot& snapshot)
 {
     const std::optional<std::string> bytes = format.draw(snapshot);
     if (!bytes)
         return std::nullopt;
-    return LazyPicture::Format{format.clipboard.mimeType,
+    return PictureOffer::Format{format.clipboard.mimeType,
                                [packed = PackedText(*bytes)] { return packed.unpack(); }};
 }
 
@@ -99,15 +99,15 @@ void snapshotAndOffer(MyCanvas& canvas)
         takeSnapshot(canvas.view(), canvas.randomSource(), canvas.GetContentScaleFactor());
     if (!snapshot)
         return;
-    std::vector<LazyPicture::Format> formats;
+    std::vector<PictureOffer::Format> formats;
     for (const PictureFormat& format : pictureFormats()) {
         if (!format.clipboard.offered())
             continue;
-        if (std::optional<LazyPicture::Format> offered = offeredFormat(format, *snapshot))
+        if (std::optional<PictureOffer::Format> offered = offeredFormat(format, *snapshot))
             formats.push_back(std::move(*offered));
     }
     if (!formats.empty())
-        offerOnClipboard(std::make_unique<LazyPicture>(std::move(formats)));
+        offerOnClipboard(std::make_unique<PictureOffer>(std::move(formats)));
 }
 
 }  // namespace

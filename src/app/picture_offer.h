@@ -6,17 +6,17 @@
 #include <vector>
 
 // One picture offered in several formats. A format's bytes are made each
-// time they are asked for and handed over, never kept: the picture holds
-// only what its formats make them from, so a pasted picture takes no more
-// memory than one on offer.
-class LazyPicture {
+// time they are asked for and handed over, never kept: the offer holds
+// only what its formats make them from (on GTK each drawing, deflated), so
+// a pasted picture takes no more memory than one on offer.
+class PictureOffer {
 public:
     struct Format {
         std::string mimeType;
         std::function<std::string()> make;
     };
 
-    explicit LazyPicture(std::vector<Format> formats);
+    explicit PictureOffer(std::vector<Format> formats);
 
     std::size_t formatCount() const { return formats_.size(); }
     const std::string& mimeType(std::size_t format) const { return formats_[format].mimeType; }

@@ -1,4 +1,4 @@
-#include "lazy_picture.h"
+#include "picture_offer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 struct CountingPicture {
     int svgMade = 0;
     int pngMade = 0;
-    LazyPicture picture{{{"image/svg+xml",
+    PictureOffer picture{{{"image/svg+xml",
                           [this] {
                               ++svgMade;
                               return std::string("<svg/>");
@@ -23,7 +23,7 @@ struct CountingPicture {
 
 // Nothing is made before a paste asks, and every paste gets bytes made for
 // it: the picture keeps none of them.
-TEST(LazyPicture, MakesNothingUntilAskedAndEachRequestAfresh)
+TEST(PictureOffer, MakesNothingUntilAskedAndEachRequestAfresh)
 {
     CountingPicture counted;
     EXPECT_EQ(counted.picture.formatCount(), 2u);
