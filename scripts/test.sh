@@ -13,7 +13,7 @@
 #                             build-plain/), then the fresh-machine and
 #                             Windows tests
 #   scripts/test.sh --quick   the loop for development: the tests that need
-#                             no keyboard focus (model, page, picture, app,
+#                             no keyboard focus (model, page, cli, picture, app,
 #                             drawing, style) in parallel, one build
 #   scripts/test.sh --setup   install, configure and build; no tests
 #
@@ -113,7 +113,7 @@ fi
 # page, picture, app, drawing, window, e2e, wayland, office (the copy pasted
 # into LibreOffice Draw), storm, packaging, style, fresh or windows.
 if [[ $mode == quick ]]; then
-    passes=("Quick tests;$build_dir;model|page|picture|app|drawing|style;")
+    passes=("Quick tests;$build_dir;model|page|cli|picture|app|drawing|style;")
 else
     passes=("Tests of the normal build;$build_dir;;storm|fresh|windows"
             "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|picture|app|drawing|window|e2e|storm;"
