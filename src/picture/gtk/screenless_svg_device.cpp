@@ -18,9 +18,12 @@ constexpr bool svgDeviceWasRead(int major, int minor, int release)
 class ScreenlessSvgImpl final : public wxSVGFileDCImpl {
 public:
     ScreenlessSvgImpl(wxDC* owner, const wxString& fileName)
-        // The device keeps its owner as a plain wxDC; it never uses what a
-        // wxSVGFileDC adds, and there is nothing the class adds to use.
-        : wxSVGFileDCImpl(static_cast<wxSVGFileDC*>(owner), fileName, 0, 0), bitmap_(1, 1, 24),
+        // The device takes its owner as a wxSVGFileDC only to keep it as a
+        // plain wxDC (3.2.2 and 3.2.8: it never uses what a wxSVGFileDC
+        // adds). The owner is a wxDC still being made, so it is handed over
+        // as the same address, never converted as if it were a wxSVGFileDC.
+        : wxSVGFileDCImpl(static_cast<wxSVGFileDC*>(static_cast<void*>(owner)), fileName, 0, 0),
+          bitmap_(1, 1, 24),
           measuring_(bitmap_)
     {
         SetBitmapHandler(new wxSVGBitmapEmbedHandler);
