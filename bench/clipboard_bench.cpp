@@ -16,24 +16,22 @@ void copyPictures(benchmark::State& state, int passCount)
     PageView view;
     view.parameters.passCount = passCount;
     CLibraryRandomSource random;
-    std::size_t pictureBytes = 0;
     for (auto _ : state) {
         const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
         if (!snapshot) {
             state.SkipWithError("no snapshot came out");
             break;
         }
-        pictureBytes = 0;
         for (const PictureFormat& format : pictureFormats()) {
             const std::optional<std::string> bytes = format.draw(*snapshot);
             if (!bytes) {
                 state.SkipWithError("a format could not be drawn");
                 return;
             }
-            pictureBytes += bytes->size();
+            // Each format's size, as "SVG_bytes" and so on.
+            state.counters[std::string(format.name) + "_bytes"] = static_cast<double>(bytes->size());
         }
     }
-    state.counters["picture_bytes"] = static_cast<double>(pictureBytes);
 }
 
 void BM_CopyOnePass(benchmark::State& state)

@@ -26,7 +26,7 @@ def size_line($m; $title; $name; $limit_bytes; $limit_text):
   if $m[$name] == null then
     "  \($title) not measured in this run"
   else
-    "  \($title) SVG \($m[$name].svg_bytes | size_text)  (target <= \($limit_text))  \(verdict($m[$name].svg_bytes <= $limit_bytes)),  PNG \($m[$name].png_bytes | size_text),  \($m[$name].real_time | fixed(0)) ms"
+    "  \($title) SVG \($m[$name].SVG_bytes | size_text)  (target <= \($limit_text))  \(verdict($m[$name].SVG_bytes <= $limit_bytes)),  PNG \($m[$name].PNG_bytes | size_text),  PDF \($m[$name].PDF_bytes | size_text),  all drawn in \($m[$name].real_time | fixed(0)) ms"
   end;
 
 medians as $m
