@@ -29,7 +29,8 @@ void copyPictures(benchmark::State& state, int passCount)
                 return;
             }
             // Each format's size, as "SVG_bytes" and so on.
-            state.counters[std::string(format.name) + "_bytes"] = static_cast<double>(bytes->size());
+            state.counters[std::string(format.name) + "_bytes"] =
+                static_cast<double>(bytes->size());
         }
     }
 }

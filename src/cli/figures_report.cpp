@@ -19,11 +19,9 @@ constexpr int kSettingDigits = 12;
 std::string number(const Figure& figure)
 {
     char text[32];
-    const auto result =
-        figure.setting
-            ? std::to_chars(text, text + sizeof text, figure.value, std::chars_format::general,
-                            kSettingDigits)
-            : std::to_chars(text, text + sizeof text, figure.value);
+    const auto result = figure.setting ? std::to_chars(text, text + sizeof text, figure.value,
+                                                       std::chars_format::general, kSettingDigits)
+                                       : std::to_chars(text, text + sizeof text, figure.value);
     return std::string(text, result.ptr);
 }
 

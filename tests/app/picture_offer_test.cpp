@@ -11,14 +11,14 @@ struct CountingPicture {
     int svgMade = 0;
     int pngMade = 0;
     PictureOffer picture{{{"image/svg+xml",
-                          [this] {
-                              ++svgMade;
-                              return std::string("<svg/>");
-                          }},
-                         {"image/png", [this] {
-                              ++pngMade;
-                              return std::string("\x89PNG");
-                          }}}};
+                           [this] {
+                               ++svgMade;
+                               return std::string("<svg/>");
+                           }},
+                          {"image/png", [this] {
+                               ++pngMade;
+                               return std::string("\x89PNG");
+                           }}}};
 };
 
 // Nothing is made before a paste asks, and every paste gets bytes made for

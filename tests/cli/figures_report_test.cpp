@@ -101,8 +101,8 @@ TEST_F(Report, SettingsReadAsAUserGivesThem)
 {
     parameters.bandwidth = 0.4999999999999998;
     parameters.noiseDensity = 1e-18;  // -150 dBm/Hz
-    const std::string json = figuresAsJson(parameters, std::nullopt,
-                                           panelFigures(parameters, statistics));
+    const std::string json =
+        figuresAsJson(parameters, std::nullopt, panelFigures(parameters, statistics));
     EXPECT_NE(json.find("{\"name\": \"B\", \"unit\": \"MHz\", \"value\": 5}"), std::string::npos)
         << json;
     EXPECT_NE(json.find("{\"name\": \"No\", \"unit\": \"dBm/Hz\", \"value\": -150}"),

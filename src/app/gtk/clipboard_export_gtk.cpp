@@ -82,13 +82,13 @@ bool offerOnClipboard(std::unique_ptr<PictureOffer> picture)
 // offer instead of failing a paste. They are kept deflated where that
 // pays: an SVG of 85 passes is 14 MB, 1.6 MB deflated.
 std::optional<PictureOffer::Format> offeredFormat(const PictureFormat& format,
-                                                 const PageSnapshot& snapshot)
+                                                  const PageSnapshot& snapshot)
 {
     const std::optional<std::string> bytes = format.draw(snapshot);
     if (!bytes)
         return std::nullopt;
     return PictureOffer::Format{format.clipboard.mimeType,
-                               [packed = PackedText(*bytes)] { return packed.unpack(); }};
+                                [packed = PackedText(*bytes)] { return packed.unpack(); }};
 }
 
 // Takes the snapshot and offers it in every format; what the copy used,

@@ -23,8 +23,7 @@ public:
         // adds). The owner is a wxDC still being made, so it is handed over
         // as the same address, never converted as if it were a wxSVGFileDC.
         : wxSVGFileDCImpl(static_cast<wxSVGFileDC*>(static_cast<void*>(owner)), fileName, 0, 0),
-          bitmap_(1, 1, 24),
-          measuring_(bitmap_)
+          bitmap_(1, 1, 24), measuring_(bitmap_)
     {
         SetBitmapHandler(new wxSVGBitmapEmbedHandler);
     }
