@@ -151,6 +151,9 @@ step "unpacking the $suite root"
 mkdir "$root"
 tar --numeric-owner -C "$root" -xpf "$base"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# The root shares this machine's host name; the installer names it in
+# /etc/hosts, where sudo looks it up.
+printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >>"$root/etc/hosts"
 # The root's / is a mount point, as on a machine: a test that makes a mount
 # namespace of its own (unshare --propagation private) changes the
 # propagation of /, which fails on a plain directory.
