@@ -211,6 +211,12 @@ chroot "$root" chown -R "$user:$user" "$checkout"
 in_root 'export DEBIAN_FRONTEND=noninteractive; apt-get update -qq &&
          apt-get install -y -qq --no-install-recommends man-db >/dev/null'
 
+step "scripts/run.sh as root, which it must refuse"
+if in_root 'scripts/run.sh 2>/dev/null'; then
+    echo "scripts/run.sh ran as root" >&2
+    exit 1
+fi
+
 step "scripts/run.sh as $user (no display)"
 run_started=$SECONDS
 # In the shell that ran it the program is on the PATH once ~/.profile is
