@@ -102,11 +102,6 @@ wxMenuBar* MyFrame::buildMenuBar(MenuKeys& menuKeys)
     return menuBar;
 }
 
-void MyFrame::PrepareDC(wxDC& dc)
-{
-    drawingSettings_.prepare(dc);
-}
-
 void MyFrame::requestRepaint()
 {
     canvas->Refresh(true);

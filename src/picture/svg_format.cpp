@@ -7,7 +7,6 @@
 #include "svg_device.h"
 #include "svg_extent.h"
 #include "svg_trace_tails.h"
-#include "trace_tail_join.h"
 
 #include <wx/dc.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_drawers.h"
+#include <wx/string.h>
 
 #include <memory>
 
@@ -14,15 +14,15 @@ class wxGraphicsContext;
 // again. Any other text goes to the graphics context as wxDC::DrawText
 // sends it, without the device context's bounding box, which costs a
 // second layout and which only a recorded picture reads.
-class PangoTextDrawer final : public TextDrawer {
+class PangoTextDrawer {
 public:
     PangoTextDrawer(wxDC& dc, wxGraphicsContext& context);
-    ~PangoTextDrawer() override;
+    ~PangoTextDrawer();
     PangoTextDrawer(const PangoTextDrawer&) = delete;
     PangoTextDrawer& operator=(const PangoTextDrawer&) = delete;
 
-    using TextDrawer::draw;
-    void draw(const wxString& text, int x, int y) override;
+    // With the device's font, text colour and background mode.
+    void draw(const wxString& text, int x, int y);
 
 private:
     class Layouts;

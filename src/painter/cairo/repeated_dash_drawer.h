@@ -1,9 +1,11 @@
 #pragma once
 
-#include "page_drawers.h"
+#include "dotted_line_pieces.h"
 
 #include <memory>
+#include <vector>
 
+class BatchedLineDrawer;
 class wxDC;
 class wxGraphicsContext;
 
@@ -16,19 +18,20 @@ class wxGraphicsContext;
 // end cuts or touches, other pens, and a context this does not hold for
 // (another composition mode, no half-pixel offset, a scale other than one
 // pixel per unit) go to `strokes`.
-class RepeatedDashDrawer final : public LineDrawer {
+class RepeatedDashDrawer {
 public:
-    RepeatedDashDrawer(wxDC& dc, wxGraphicsContext& context, LineDrawer& strokes);
-    ~RepeatedDashDrawer() override;
+    RepeatedDashDrawer(wxDC& dc, wxGraphicsContext& context, BatchedLineDrawer& strokes);
+    ~RepeatedDashDrawer();
     RepeatedDashDrawer(const RepeatedDashDrawer&) = delete;
     RepeatedDashDrawer& operator=(const RepeatedDashDrawer&) = delete;
 
-    void draw(const std::vector<AxisLine>& lines) override;
+    // With the device's current pen.
+    void draw(const std::vector<AxisLine>& lines);
 
 private:
     class Periods;
     wxDC& dc_;
     wxGraphicsContext& context_;
-    LineDrawer& strokes_;
+    BatchedLineDrawer& strokes_;
     std::unique_ptr<Periods> periods_;
 };

@@ -1,5 +1,6 @@
 #include "repeated_dash_drawer.h"
 
+#include "batched_line_drawer.h"
 #include "dash_periods.h"
 
 #include <cairo.h>
@@ -191,7 +192,8 @@ private:
     std::vector<Pen> pens_;
 };
 
-RepeatedDashDrawer::RepeatedDashDrawer(wxDC& dc, wxGraphicsContext& context, LineDrawer& strokes)
+RepeatedDashDrawer::RepeatedDashDrawer(wxDC& dc, wxGraphicsContext& context,
+                                       BatchedLineDrawer& strokes)
     : dc_(dc), context_(context), strokes_(strokes)
 {
 }
