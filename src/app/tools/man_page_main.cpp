@@ -1,6 +1,6 @@
 // Prints the man page, made from the command line's option table, for the
 // build to install as orvane.1.
-#include "picture_extensions.h"
+#include "picture_format.h"
 #include "usage_text.h"
 
 #include <fstream>
