@@ -112,7 +112,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
 
     if (line.figures == CommandLine::Figures::none)
         return 0;
-    const std::vector<Figure> figures = panelFigures(line.parameters, statistics);
+    const PanelFigures figures = panelFigures(line.parameters, statistics);
     const std::string report = line.figures == CommandLine::Figures::csv
                                    ? figuresAsCsv(line.parameters, line.seed, figures)
                                    : figuresAsJson(line.parameters, line.seed, figures);

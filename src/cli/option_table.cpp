@@ -1,19 +1,130 @@
 #include "option_table.h"
 
+#include "command_line.h"
 #include "model_constants.h"
-#include "model_parameters.h"
+#include "units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+using namespace units;
 
 namespace {
 
-constexpr double kMillivoltsPerVolt = 1000.0;
-constexpr double kMhzPerBandwidthUnit = 10.0;
-
-double wattsPerHzToDbmPerHz(double watts)
+// The keys reach a value by steps, which round at every step: of the
+// values the keys reach going straight from the start, the one nearest
+// `value`, where it is that one to nine figures. So a value the model
+// prints to its last figure starts the very page the keys reached; any
+// other value is taken as it is, within the bounds the keys stop at.
+double keyValueNear(double value, double ModelParameters::*field,
+                    void (ModelParameters::*increase)(), void (ModelParameters::*decrease)())
 {
-    return 10.0 * std::log10(watts) + 30.0;
+    constexpr double kSameToNineFigures = 1e-9;
+    double lowest = HUGE_VAL;
+    double highest = -HUGE_VAL;
+    double nearest = value;
+    double nearestDistance = HUGE_VAL;
+    for (auto step : {increase, decrease}) {
+        ModelParameters keys;
+        for (;;) {
+            const double reached = keys.*field;
+            const double distance = std::abs(reached - value);
+            if (distance <= kSameToNineFigures * std::abs(reached) && distance < nearestDistance) {
+                nearest = reached;
+                nearestDistance = distance;
+            }
+            lowest = std::min(lowest, reached);
+            highest = std::max(highest, reached);
+            (keys.*step)();
+            if (keys.*field == reached)
+                break;  // at the bound
+        }
+    }
+    return nearestDistance < HUGE_VAL ? nearest : std::min(std::max(value, lowest), highest);
+}
+
+void setAmplitude(ModelParameters& p, double millivolts)
+{
+    p.amplitude =
+        keyValueNear(millivoltsToVolts(millivolts), &ModelParameters::amplitude,
+                     &ModelParameters::increaseAmplitude, &ModelParameters::decreaseAmplitude);
+}
+
+void setNoiseDensity(ModelParameters& p, double dbmPerHz)
+{
+    p.noiseDensity =
+        keyValueNear(std::max(dbmPerHzToWattsPerHz(dbmPerHz), model::kNoiseDensityMinWattsPerHz),
+                     &ModelParameters::noiseDensity, &ModelParameters::increaseNoise,
+                     &ModelParameters::decreaseNoise);
+}
+
+void setBandwidth(ModelParameters& p, double megahertz)
+{
+    p.bandwidth =
+        keyValueNear(mhzToBandwidth(megahertz), &ModelParameters::bandwidth,
+                     &ModelParameters::increaseBandwidth, &ModelParameters::decreaseBandwidth);
+}
+
+std::optional<std::string> takeAutoScale(const OptionSpec&, const std::string&, CommandLine& line)
+{
+    line.parameters.autoScale = 1;
+    return std::nullopt;
+}
+
+std::optional<std::string> takeDynamic(const OptionSpec&, const std::string&, CommandLine& line)
+{
+    line.parameters.passCount = model::kPassCountDynamic;
+    return std::nullopt;
+}
+
+std::optional<std::string> takeSeed(const OptionSpec& option, const std::string& text,
+                                    CommandLine& line)
+{
+    const std::string error =
+        spelled(option) + " takes a whole number from 0 to 4294967295, not '" + text + "'";
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return error;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (value > 4294967295ULL)
+        return error;
+    line.seed = static_cast<unsigned>(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> takeExport(const OptionSpec& option, const std::string& file,
+                                      CommandLine& line)
+{
+    if (file.empty())
+        return spelled(option) + " takes a file name";
+    line.exports.push_back(file);
+    return std::nullopt;
+}
+
+std::optional<std::string> takeFigures(const OptionSpec& option, const std::string& format,
+                                       CommandLine& line)
+{
+    if (format.empty() || format == "json")
+        line.figures = CommandLine::Figures::json;
+    else if (format == "csv")
+        line.figures = CommandLine::Figures::csv;
+    else
+        return spelled(option) + " is json or csv, not '" + format + "'";
+    return std::nullopt;
+}
+
+std::optional<std::string> takeHelp(const OptionSpec&, const std::string&, CommandLine& line)
+{
+    line.help = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> takeVersion(const OptionSpec&, const std::string&, CommandLine& line)
+{
+    line.version = true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -22,32 +133,41 @@ const std::vector<OptionSpec>& optionTable()
 {
     static const std::vector<OptionSpec> options{
         {'\0', "amplitude", "MV", false, "signal amplitude, peak across 50 ohm",
-         amplitudeRangeMillivolts},
-        {'\0', "noise", "DBM_PER_HZ", false, "noise density", noiseDensityRangeDbmPerHz},
-        {'\0', "bandwidth", "MHZ", false, "IF bandwidth", bandwidthRangeMhz},
-        {'\0', "auto-scale", nullptr, false, "let the level axis follow the signal", nullptr},
+         amplitudeRangeMillivolts, setAmplitude, nullptr},
+        {'\0', "noise", "DBM_PER_HZ", false, "noise density", noiseDensityRangeDbmPerHz,
+         setNoiseDensity, nullptr},
+        {'\0', "bandwidth", "MHZ", false, "IF bandwidth", bandwidthRangeMhz, setBandwidth, nullptr},
+        {'\0', "auto-scale", nullptr, false, "let the level axis follow the signal", nullptr,
+         nullptr, takeAutoScale},
         {'\0', "dynamic", nullptr, false, "draw 85 passes with fresh noise, a max-hold view",
-         nullptr},
+         nullptr, nullptr, takeDynamic},
         {'\0', "seed", "N", false,
          "seed the noise generator with N, 0 to 4294967295: the same page and figures again",
-         nullptr},
+         nullptr, nullptr, takeSeed},
         {'\0', "export", "FILE", false,
          "write the page to FILE as the copy draws it, in the format its extension names; "
          "may be given more than once",
-         nullptr},
+         nullptr, nullptr, takeExport},
         {'\0', "figures", "FORMAT", true,
-         "print the panel's figures to standard output, as json (the default) or csv", nullptr},
-        {'h', "help", nullptr, false, "print this help and exit", nullptr},
-        {'V', "version", nullptr, false, "print the version and exit", nullptr},
+         "print the panel's figures to standard output, as json (the default) or csv", nullptr,
+         nullptr, takeFigures},
+        {'h', "help", nullptr, false, "print this help and exit", nullptr, nullptr, takeHelp},
+        {'V', "version", nullptr, false, "print the version and exit", nullptr, nullptr,
+         takeVersion},
     };
     return options;
 }
 
+std::string spelled(const OptionSpec& option)
+{
+    return std::string("--") + option.longName;
+}
+
 OptionRange amplitudeRangeMillivolts()
 {
-    return {model::kAmplitudeMinVolts * kMillivoltsPerVolt,
-            model::kAmplitudeMaxVolts * kMillivoltsPerVolt,
-            ModelParameters().amplitude * kMillivoltsPerVolt, "mV"};
+    return {voltsToMillivolts(model::kAmplitudeMinVolts),
+            voltsToMillivolts(model::kAmplitudeMaxVolts),
+            voltsToMillivolts(ModelParameters().amplitude), "mV"};
 }
 
 // The lowest density the keys reach is stored as 3.98e-21 W/Hz, -174.0004
@@ -61,9 +181,8 @@ OptionRange noiseDensityRangeDbmPerHz()
 
 OptionRange bandwidthRangeMhz()
 {
-    return {model::kBandwidthStep * kMhzPerBandwidthUnit,
-            model::kBandwidthMax * kMhzPerBandwidthUnit,
-            ModelParameters().bandwidth * kMhzPerBandwidthUnit, "MHz"};
+    return {bandwidthToMhz(model::kBandwidthStep), bandwidthToMhz(model::kBandwidthMax),
+            bandwidthToMhz(ModelParameters().bandwidth), "MHz"};
 }
 
 std::string rangeText(const OptionRange& range)

@@ -64,6 +64,21 @@ TEST(CommandLine, SetsEveryParameterInThePanelsUnits)
     EXPECT_TRUE(parsed({"-V"}).version && parsed({"--version"}).version);
 }
 
+// Each row of the table says what its option does, and the parser does
+// nothing else: a parameter's row sets it within its range, every other
+// row takes its value.
+TEST(CommandLine, EveryOptionOfTheTableDoesOneThing)
+{
+    for (const OptionSpec& option : optionTable()) {
+        SCOPED_TRACE(option.longName);
+        EXPECT_EQ(option.range != nullptr, option.setParameter != nullptr);
+        EXPECT_NE(option.setParameter != nullptr, option.take != nullptr);
+        if (option.setParameter != nullptr) {
+            EXPECT_NE(option.argumentName, nullptr);
+        }
+    }
+}
+
 TEST(CommandLine, TakesTheBoundsThemselvesAndEveryValueBetween)
 {
     const OptionRange amplitude = amplitudeRangeMillivolts();
