@@ -4,8 +4,6 @@
 #include "model_constants.h"
 #include "units.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,58 +11,22 @@ using namespace units;
 
 namespace {
 
-// The keys reach a value by steps, which round at every step: of the
-// values the keys reach going straight from the start, the one nearest
-// `value`, where it is that one to nine figures. So a value the model
-// prints to its last figure starts the very page the keys reached; any
-// other value is taken as it is, within the bounds the keys stop at.
-double keyValueNear(double value, double ModelParameters::*field,
-                    void (ModelParameters::*increase)(), void (ModelParameters::*decrease)())
-{
-    constexpr double kSameToNineFigures = 1e-9;
-    double lowest = HUGE_VAL;
-    double highest = -HUGE_VAL;
-    double nearest = value;
-    double nearestDistance = HUGE_VAL;
-    for (auto step : {increase, decrease}) {
-        ModelParameters keys;
-        for (;;) {
-            const double reached = keys.*field;
-            const double distance = std::abs(reached - value);
-            if (distance <= kSameToNineFigures * std::abs(reached) && distance < nearestDistance) {
-                nearest = reached;
-                nearestDistance = distance;
-            }
-            lowest = std::min(lowest, reached);
-            highest = std::max(highest, reached);
-            (keys.*step)();
-            if (keys.*field == reached)
-                break;  // at the bound
-        }
-    }
-    return nearestDistance < HUGE_VAL ? nearest : std::min(std::max(value, lowest), highest);
-}
-
+// The parameters take the value given, converted to the model's unit and
+// nothing more: not the nearest value the keys reach, which for the
+// bandwidth can lie a step's rounding away.
 void setAmplitude(ModelParameters& p, double millivolts)
 {
-    p.amplitude =
-        keyValueNear(millivoltsToVolts(millivolts), &ModelParameters::amplitude,
-                     &ModelParameters::increaseAmplitude, &ModelParameters::decreaseAmplitude);
+    p.amplitude = millivoltsToVolts(millivolts);
 }
 
 void setNoiseDensity(ModelParameters& p, double dbmPerHz)
 {
-    p.noiseDensity =
-        keyValueNear(std::max(dbmPerHzToWattsPerHz(dbmPerHz), model::kNoiseDensityMinWattsPerHz),
-                     &ModelParameters::noiseDensity, &ModelParameters::increaseNoise,
-                     &ModelParameters::decreaseNoise);
+    p.noiseDensity = dbmPerHzToWattsPerHz(dbmPerHz);
 }
 
 void setBandwidth(ModelParameters& p, double megahertz)
 {
-    p.bandwidth =
-        keyValueNear(mhzToBandwidth(megahertz), &ModelParameters::bandwidth,
-                     &ModelParameters::increaseBandwidth, &ModelParameters::decreaseBandwidth);
+    p.bandwidth = mhzToBandwidth(megahertz);
 }
 
 std::optional<std::string> takeAutoScale(const OptionSpec&, const std::string&, CommandLine& line)
@@ -142,7 +104,8 @@ const std::vector<OptionSpec>& optionTable()
         {'\0', "dynamic", nullptr, false, "draw 85 passes with fresh noise, a max-hold view",
          nullptr, nullptr, takeDynamic},
         {'\0', "seed", "N", false,
-         "seed the noise generator with N, 0 to 4294967295: the same page and figures again",
+         "seed the noise generator with N, 0 to 4294967295: the same page and figures again; "
+         "without it the noise is that of --seed 1",
          nullptr, nullptr, takeSeed},
         {'\0', "export", "FILE", false,
          "write the page to FILE as the copy draws it, in the format its extension names; "

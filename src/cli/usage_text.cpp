@@ -15,6 +15,11 @@ constexpr const char* kExitStatus =
 constexpr const char* kWindowNote =
     "Without --export or --figures the window opens with the values given, and the keys step on "
     "from there. With either, no window opens and no display is needed.";
+constexpr const char* kValuesNote =
+    "The options take their values as given. The window's keys step the IF bandwidth by 1/18 of "
+    "10 MHz, and each step rounds: nine steps down from 10 MHz give 0.4999999999999998 (44 "
+    "whole one-degree steps in the half band) where --bandwidth 5 gives 0.5 (45), so at "
+    "\"5.0 MHz\" the window may read one step lower: P(+-B/2)/Ptot -3.388 dB against -3.303 dB.";
 
 // An example: what it does, and the command.
 struct Example {
@@ -55,8 +60,10 @@ std::string optionHelp(const OptionSpec& option, const std::vector<std::string>&
     }
     if (option.range != nullptr) {
         const OptionRange range = option.range();
+        // To five figures: the noise density starts at 2e-19 W/Hz, -156.99
+        // dBm/Hz, which -157 is not.
         char start[32];
-        std::snprintf(start, sizeof start, "%.4g", range.start);
+        std::snprintf(start, sizeof start, "%.5g", range.start);
         text += ": " + rangeText(range) + " (start " + start + ")";
     }
     return text;
@@ -110,7 +117,8 @@ std::string roff(const std::string& text)
 std::string usageText(const std::vector<std::string>& extensions)
 {
     std::string text = "Usage: orvane [OPTION]...\n";
-    text += wrapped(kSummary, 0, 79) + "\n" + wrapped(kWindowNote, 0, 79) + "\n\n";
+    text += wrapped(kSummary, 0, 79) + "\n" + wrapped(kWindowNote, 0, 79) + "\n" +
+            wrapped(kValuesNote, 0, 79) + "\n\n";
     constexpr std::size_t kHelpColumn = 24;
     constexpr std::size_t kLineWidth = 79;
     for (const OptionSpec& option : optionTable()) {
@@ -132,7 +140,8 @@ std::string manPage(const std::string& version, const std::vector<std::string>& 
     std::string page = ".TH ORVANE 1 \"\" \"orvane " + version + "\" \"User Commands\"\n";
     page += ".SH NAME\norvane \\- spectrum analyser view of a BPSK signal with white noise\n";
     page += ".SH SYNOPSIS\n.B orvane\n[\\fIOPTION\\fR]...\n";
-    page += ".SH DESCRIPTION\n" + roff(kSummary) + "\n.PP\n" + roff(kWindowNote) + "\n";
+    page += ".SH DESCRIPTION\n" + roff(kSummary) + "\n.PP\n" + roff(kWindowNote) + "\n.PP\n" +
+            roff(kValuesNote) + "\n";
     page += ".SH OPTIONS\n";
     for (const OptionSpec& option : optionTable())
         page += ".TP\n.B " + roff(optionSynopsis(option)) + "\n" +

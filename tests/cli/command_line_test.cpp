@@ -1,10 +1,9 @@
 // The command line: what each option sets, what is refused and how it is
-// said, and that the values the keys reach come through exactly.
+// said, and that values come through as given.
 
 #include "command_line.h"
 #include "model_constants.h"
 #include "option_table.h"
-#include "scripted_random_source.h"
 #include "spectrum_model.h"
 
 #include <gtest/gtest.h>
@@ -85,19 +84,14 @@ TEST(CommandLine, TakesTheBoundsThemselvesAndEveryValueBetween)
     const OptionRange noise = noiseDensityRangeDbmPerHz();
     const OptionRange bandwidth = bandwidthRangeMhz();
     // As --help prints them, to four figures.
-    EXPECT_EQ(parsed({"--amplitude", "0.0316"}).parameters.amplitude, model::kAmplitudeMinVolts);
+    EXPECT_DOUBLE_EQ(parsed({"--amplitude", "0.0316"}).parameters.amplitude,
+                     model::kAmplitudeMinVolts);
     EXPECT_EQ(parsed({"--amplitude", "316"}).parameters.amplitude, model::kAmplitudeMaxVolts);
     EXPECT_GE(parsed({"--noise", "-174"}).parameters.noiseDensity,
               model::kNoiseDensityMinWattsPerHz);
     EXPECT_EQ(parsed({"--noise", "-100"}).parameters.noiseDensity,
               model::kNoiseDensityMaxWattsPerHz);
     EXPECT_EQ(parsed({"--bandwidth", "120"}).parameters.bandwidth, model::kBandwidthMax);
-    EXPECT_EQ(parsed({"--bandwidth", "5"}).parameters.bandwidth, [] {
-        ModelParameters keys;  // nine steps down from 10 MHz, as the keys take them
-        for (int i = 0; i < 9; ++i)
-            keys.decreaseBandwidth();
-        return keys.bandwidth;
-    }());
     // Exactly.
     const std::pair<const char*, OptionRange> options[] = {
         {"--amplitude", amplitude}, {"--noise", noise}, {"--bandwidth", bandwidth}};
@@ -109,8 +103,6 @@ TEST(CommandLine, TakesTheBoundsThemselvesAndEveryValueBetween)
             EXPECT_TRUE(std::holds_alternative<CommandLine>(parse({option, text})));
         }
     }
-    EXPECT_EQ(parsed({"--bandwidth", "0.5555555555555556"}).parameters.bandwidth,
-              model::kBandwidthStep);
     EXPECT_DOUBLE_EQ(parsed({"--amplitude", "123.456"}).parameters.amplitude, 0.123456);
 }
 
@@ -155,43 +147,30 @@ TEST(CommandLine, RefusesWithOneLineThatSaysWhatIsWrong)
     }
 }
 
-// Parameters the keys reach, given back as options (in the panel's units,
-// every digit), start the very same page: the figures that draw no noise
-// are the model's own, to the last bit.
-TEST(CommandLine, GivesTheFiguresOfStatesTheKeysReach)
+// A value is taken as given, not as the nearest value the keys reach: the
+// keys' steps round, and nine steps down from 10 MHz are a band one whole
+// degree narrower than 5 MHz.
+TEST(CommandLine, TakesValuesAsGiven)
 {
-    const struct {
-        int amplitudeSteps, noiseSteps, bandwidthSteps;
-    } states[] = {{0, 0, 0}, {7, -3, 5}, {-40, 20, -17}, {200, -200, 300}, {-200, 200, -300}};
-    for (const auto& s : states) {
-        ModelParameters keys;
-        for (int i = 0; i < std::abs(s.amplitudeSteps); ++i)
-            s.amplitudeSteps > 0 ? keys.increaseAmplitude() : keys.decreaseAmplitude();
-        for (int i = 0; i < std::abs(s.noiseSteps); ++i)
-            s.noiseSteps > 0 ? keys.increaseNoise() : keys.decreaseNoise();
-        for (int i = 0; i < std::abs(s.bandwidthSteps); ++i)
-            s.bandwidthSteps > 0 ? keys.increaseBandwidth() : keys.decreaseBandwidth();
+    ModelParameters keys;
+    for (int i = 0; i < 9; ++i)
+        keys.decreaseBandwidth();
+    const double given = parsed({"--bandwidth", "5"}).parameters.bandwidth;
+    EXPECT_EQ(given, 0.5);
+    EXPECT_NE(given, keys.bandwidth);
+    SpectrumStatistics atFiveMhz, atNineStepsDown;
+    computeDisplayRange(parsed({"--bandwidth", "5"}).parameters, atFiveMhz);
+    computeDisplayRange(keys, atNineStepsDown);
+    EXPECT_EQ(atFiveMhz.halfBandSteps, 45);
+    EXPECT_EQ(atNineStepsDown.halfBandSteps, 44);
 
-        char amplitude[32], noise[32], bandwidth[32];
-        std::snprintf(amplitude, sizeof amplitude, "%.17g", keys.amplitude * 1000);
-        std::snprintf(noise, sizeof noise, "%.17g", 10 * std::log10(keys.noiseDensity * 1000));
-        std::snprintf(bandwidth, sizeof bandwidth, "%.17g", keys.bandwidth * 10);
-        SCOPED_TRACE(std::string(amplitude) + " mV, " + noise + " dBm/Hz, " + bandwidth + " MHz");
-        const CommandLine line =
-            parsed({"--amplitude", amplitude, "--noise", noise, "--bandwidth", bandwidth});
-
-        SeededRandomSource keysRandom(5), lineRandom(5);
-        const SpectrumStatistics expected = computeStatistics(keys, keysRandom);
-        const SpectrumStatistics got = computeStatistics(line.parameters, lineRandom);
-        EXPECT_NEAR(got.signalPowerDbm, expected.signalPowerDbm, 1e-9);
-        EXPECT_EQ(got.scaleTopDbm, expected.scaleTopDbm);
-        EXPECT_NEAR(got.inBandFractionDb, expected.inBandFractionDb, 1e-9);
-        EXPECT_NEAR(got.outOfBandFractionDb, expected.outOfBandFractionDb, 1e-9);
-        EXPECT_NEAR(got.inBandPowerDbm, expected.inBandPowerDbm, 1e-9);
-        EXPECT_NEAR(got.outOfBandPowerDbm, expected.outOfBandPowerDbm, 1e-9);
-        EXPECT_EQ(got.halfBandSteps, expected.halfBandSteps);
-        EXPECT_EQ(got.dipoleGainDbi, expected.dipoleGainDbi);
-    }
+    // -157 dBm/Hz is not the start, 2e-19 W/Hz (-156.9897 dBm/Hz).
+    EXPECT_NE(parsed({"--noise", "-157"}).parameters.noiseDensity, ModelParameters().noiseDensity);
+    EXPECT_NEAR(parsed({"--noise", "-157"}).parameters.noiseDensity, 1.9952623149688e-19, 1e-31);
+    EXPECT_EQ(parsed({"--amplitude", "3.16"}).parameters.amplitude, 3.16 / 1000);
+    // A value a hair beyond a bound, within the slack, stays as it is.
+    EXPECT_EQ(parsed({"--bandwidth", "0.5555555555555525"}).parameters.bandwidth,
+              0.5555555555555525 / 10);
 }
 
 }  // namespace
