@@ -34,18 +34,16 @@ std::string formatExtensions()
     return list;
 }
 
-// Whether a file can go to `path` at all: a directory to hold it, and no
-// directory in its place. Checked before anything is drawn.
+// Whether a file can go to `path` at all: a directory to hold it, and
+// nothing there that cannot be replaced. Checked before anything is drawn.
 std::optional<std::string> placeProblem(const std::filesystem::path& path)
 {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return "is a directory";
     const std::filesystem::path parent =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     if (!std::filesystem::is_directory(parent, error))
         return "no such directory: " + parent.string();
-    return std::nullopt;
+    return replaceProblem(path.u8string());
 }
 
 struct Export {

@@ -82,7 +82,9 @@ else
         for fs in full readonly; do mkdir "$work/$fs"; done
         mount -t tmpfs -o size=24k tmpfs "$work/full"
         printf "old" >"$work/full/kept.png"
-        mount -t tmpfs -o ro tmpfs "$work/readonly"
+        mount -t tmpfs tmpfs "$work/readonly"
+        printf "old" >"$work/readonly/kept.svg"
+        mount -o remount,ro "$work/readonly"
         for target in full/kept.png full/new.png; do
             status=0
             (cd "$work" && "$orvane" --export "$target" 2>"$work/err") || status=$?
@@ -91,10 +93,14 @@ else
         done
         [[ $(<"$work/full/kept.png") == old ]] || fail "a full disk changed the existing file"
         [[ $(ls "$work/full") == kept.png ]] || fail "a full disk left $(ls "$work/full")"
-        status=0
-        (cd "$work" && "$orvane" --export readonly/page.svg 2>"$work/err") || status=$?
-        [[ $status == 1 && $(<"$work/err") == "orvane: cannot write readonly/page.svg: Read-only file system" ]] ||
-            fail "a read-only file system gave $status, $(<"$work/err")"
+        for target in readonly/kept.svg readonly/page.svg; do
+            status=0
+            (cd "$work" && "$orvane" --export "$target" 2>"$work/err") || status=$?
+            [[ $status == 1 && $(<"$work/err") == "orvane: cannot write $target: Read-only file system" ]] ||
+                fail "a read-only file system gave $status, $(<"$work/err")"
+        done
+        [[ $(<"$work/readonly/kept.svg") == old ]] || fail "a read-only file system changed the existing file"
+        [[ $(ls "$work/readonly") == kept.svg ]] || fail "a read-only file system left $(ls "$work/readonly")"
     '
 fi
 echo "PASS"
