@@ -4,6 +4,7 @@
 #include "figures_report.h"
 #include "picture_format.h"
 #include "spectrum_model.h"
+#include "standard_output.h"
 #include "toolkit_without_window.h"
 
 #include <cstdio>
@@ -24,12 +25,13 @@ int failure(int status, const std::string& message)
     return status;
 }
 
-std::string formatExtensions()
+// The picture formats' extensions, each after `prefix`: ".svg, .png, .pdf".
+std::string formatExtensions(const char* prefix)
 {
     std::string list;
     for (const PictureFormat& format : pictureFormats()) {
         if (format.extension != nullptr)
-            list += std::string(list.empty() ? "" : ", ") + "." + format.extension;
+            list += std::string(list.empty() ? "" : ", ") + prefix + format.extension;
     }
     return list;
 }
@@ -52,10 +54,20 @@ struct Export {
     std::string bytes;
 };
 
-bool printed(const std::string& text)
+// 0, or the status to end with. A reader that went away ends the program
+// quietly: it asked for no more.
+int printed(const std::string& bytes, const std::string& what)
 {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-           std::fflush(stdout) == 0;
+    const Printed result = printToStandardOutput(bytes);
+    switch (result.outcome) {
+    case Printed::Outcome::whole:
+        return 0;
+    case Printed::Outcome::readerGone:
+        return kFailureStatus;
+    case Printed::Outcome::failed:
+        break;
+    }
+    return failure(kFailureStatus, "cannot print " + what + ": " + result.reason);
 }
 
 }  // namespace
@@ -64,13 +76,21 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
 {
     std::vector<Export> exports;
     for (const std::string& path : line.exports) {
+        if (path == kStandardOutput) {
+            const PictureFormat* format = formatForExtension(line.pictureFormat);
+            if (format == nullptr)
+                return failure(kUsageErrorStatus, "--format is one of " + formatExtensions("") +
+                                                      ", not '" + line.pictureFormat + "'");
+            exports.push_back({path, format, {}});
+            continue;
+        }
         const std::filesystem::path file = std::filesystem::u8path(path);
         const std::string extension = file.extension().u8string();
         const PictureFormat* format =
             extension.size() > 1 ? formatForExtension(extension.substr(1)) : nullptr;
         if (format == nullptr)
             return failure(kUsageErrorStatus,
-                           path + ": the name must end in one of " + formatExtensions());
+                           path + ": the name must end in one of " + formatExtensions("."));
         if (std::optional<std::string> problem = placeProblem(file))
             return failure(kFailureStatus, "cannot write " + path + ": " + *problem);
         exports.push_back({path, format, {}});
@@ -98,8 +118,17 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
             file.bytes = std::move(*bytes);
         }
         for (const Export& file : exports) {
+            if (file.path == kStandardOutput)
+                continue;
             if (std::optional<std::string> reason = writeFileAtomically(file.path, file.bytes))
                 return failure(kFailureStatus, "cannot write " + file.path + ": " + *reason);
+        }
+        // Standard output last: the files are whole whatever its reader does.
+        for (const Export& file : exports) {
+            if (file.path != kStandardOutput)
+                continue;
+            if (const int status = printed(file.bytes, std::string("the ") + file.format->name))
+                return status;
         }
         if (line.figures == CommandLine::Figures::none)
             return 0;
@@ -114,5 +143,5 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
     const std::string report = line.figures == CommandLine::Figures::csv
                                    ? figuresAsCsv(line.parameters, line.seed, figures)
                                    : figuresAsJson(line.parameters, line.seed, figures);
-    return printed(report) ? 0 : failure(kFailureStatus, "cannot write the figures");
+    return printed(report, "the figures");
 }

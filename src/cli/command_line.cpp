@@ -74,7 +74,34 @@ std::optional<UsageError> apply(const OptionSpec& option, const std::string& val
     return std::nullopt;
 }
 
+// What the options ask for together: one thing at most on standard output,
+// and a picture there only in a format named for it.
+std::optional<UsageError> conflict(const CommandLine& line)
+{
+    int toStandardOutput = 0;
+    for (const std::string& file : line.exports)
+        toStandardOutput += file == kStandardOutput ? 1 : 0;
+    if (line.figures != CommandLine::Figures::none)
+        ++toStandardOutput;
+    if (toStandardOutput > 1)
+        return UsageError{"only one of --export -, --figures can print to standard output"};
+    if (line.pictureToStandardOutput() && line.pictureFormat.empty())
+        return UsageError{"--export - needs --format to say the picture's format"};
+    if (!line.pictureToStandardOutput() && !line.pictureFormat.empty())
+        return UsageError{"--format is for --export - alone: a file's name gives its format"};
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool CommandLine::pictureToStandardOutput() const
+{
+    for (const std::string& file : exports) {
+        if (file == kStandardOutput)
+            return true;
+    }
+    return false;
+}
 
 std::variant<CommandLine, UsageError> parseCommandLine(const std::vector<std::string>& arguments)
 {
@@ -110,5 +137,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(const std::vector<std::st
         if (std::optional<UsageError> error = apply(*option, value, line))
             return *error;
     }
+    if (std::optional<UsageError> error = conflict(line))
+        return *error;
     return line;
 }

@@ -7,6 +7,9 @@
 #include <variant>
 #include <vector>
 
+// The file name that stands for standard output.
+constexpr const char* kStandardOutput = "-";
+
 // What the command line asks for.
 struct CommandLine {
     enum class Figures { none, json, csv };
@@ -14,7 +17,8 @@ struct CommandLine {
     // The start values; the keys step on from there in the window.
     ModelParameters parameters;
     std::optional<unsigned> seed;
-    std::vector<std::string> exports;  // files to write the page to
+    std::vector<std::string> exports;  // files to write the page to; "-": standard output
+    std::string pictureFormat;         // what "-" gets: a picture format's extension
     Figures figures = Figures::none;
     bool help = false;
     bool version = false;
@@ -22,6 +26,9 @@ struct CommandLine {
     // The page and its figures go to files and standard output, and no
     // window opens.
     bool withoutWindow() const { return !exports.empty() || figures != Figures::none; }
+
+    // Whether the page goes to standard output.
+    bool pictureToStandardOutput() const;
 };
 
 // A command line that cannot be run: what is wrong, in one line.

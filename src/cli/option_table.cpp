@@ -65,6 +65,15 @@ std::optional<std::string> takeExport(const OptionSpec& option, const std::strin
     return std::nullopt;
 }
 
+std::optional<std::string> takeFormat(const OptionSpec& option, const std::string& format,
+                                      CommandLine& line)
+{
+    if (format.empty())
+        return spelled(option) + " takes a picture format";
+    line.pictureFormat = format;
+    return std::nullopt;
+}
+
 std::optional<std::string> takeFigures(const OptionSpec& option, const std::string& format,
                                        CommandLine& line)
 {
@@ -108,9 +117,11 @@ const std::vector<OptionSpec>& optionTable()
          "without it the noise is that of --seed 1",
          nullptr, nullptr, takeSeed},
         {'\0', "export", "FILE", false,
-         "write the page to FILE as the copy draws it, in the format its extension names; "
-         "may be given more than once",
-         nullptr, nullptr, takeExport},
+         "write the page to FILE as the copy draws it, in the format its extension names, or to "
+         "standard output for -, in the format --format names; may be given more than once",
+         nullptr, nullptr, takeExport, OptionSpec::Formats::asExtensions},
+        {'\0', "format", "FORMAT", false, "the format of the picture --export - writes", nullptr,
+         nullptr, takeFormat, OptionSpec::Formats::asNames},
         {'\0', "figures", "FORMAT", true,
          "print the panel's figures to standard output, as json (the default) or csv", nullptr,
          nullptr, takeFigures},

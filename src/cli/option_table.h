@@ -33,6 +33,10 @@ struct OptionSpec {
     // none), or says in one line what is wrong with it.
     std::optional<std::string> (*take)(const OptionSpec& option, const std::string& value,
                                        CommandLine& line);
+    // Whether its help ends with the platform's picture formats, as file
+    // extensions (".svg") or as names ("svg").
+    enum class Formats { none, asExtensions, asNames };
+    Formats listsPictureFormats = Formats::none;
 };
 
 // "--name"

@@ -10,8 +10,9 @@ constexpr const char* kSummary =
     "Shows what a spectrum analyser would display for a 10 Mb/s BPSK signal with white noise "
     "added.";
 constexpr const char* kExitStatus =
-    "Exit status: 0 on success, 1 when a picture cannot be drawn or a file written, 2 for a bad "
-    "command line.";
+    "Exit status: 0 on success, 1 when a picture cannot be drawn or a file written, or when the "
+    "reader of standard output goes away before it has everything (then nothing is said), 2 for "
+    "a bad command line.";
 constexpr const char* kWindowNote =
     "Without --export or --figures the window opens with the values given, and the keys step on "
     "from there. With either, no window opens and no display is needed.";
@@ -52,10 +53,15 @@ std::string optionSynopsis(const OptionSpec& option)
 std::string optionHelp(const OptionSpec& option, const std::vector<std::string>& extensions)
 {
     std::string text = option.help;
-    if (std::string(option.longName) == "export") {
+    if (option.listsPictureFormats != OptionSpec::Formats::none) {
+        const char* dot =
+            option.listsPictureFormats == OptionSpec::Formats::asExtensions ? "." : "";
         text += " (";
         for (std::size_t i = 0; i < extensions.size(); ++i)
-            text += (i == 0 ? "." : i + 1 == extensions.size() ? " or ." : ", .") + extensions[i];
+            text += std::string(i == 0                       ? ""
+                                : i + 1 == extensions.size() ? " or "
+                                                             : ", ") +
+                    dot + extensions[i];
         text += ")";
     }
     if (option.range != nullptr) {

@@ -30,6 +30,10 @@ cases=(
     "--export missing/page.svg|1|orvane: cannot write missing/page.svg: no such directory: missing"
     "--export kept.svg/page.svg|1|orvane: cannot write kept.svg/page.svg: no such directory: kept.svg"
     "--export folder.svg|1|orvane: cannot write folder.svg: is a directory"
+    "--export -|2|orvane: --export - needs --format to say the picture's format"
+    "--format png --export kept.svg|2|orvane: --format is for --export - alone: a file's name gives its format"
+    "--export - --format jpg|2|orvane: --format is one of svg, png, pdf, not 'jpg'"
+    "--export - --format png --figures|2|orvane: only one of --export -, --figures can print to standard output"
 )
 
 # Runs orvane with $1 (split into words) in a fresh directory holding

@@ -57,6 +57,12 @@ TEST(CommandLine, SetsEveryParameterInThePanelsUnits)
     EXPECT_EQ(line.figures, CommandLine::Figures::csv);
     EXPECT_TRUE(line.withoutWindow());
 
+    const CommandLine toStandardOutput =
+        parsed({"--export", "-", "--format=pdf", "--export", "page.svg"});
+    EXPECT_TRUE(toStandardOutput.pictureToStandardOutput());
+    EXPECT_EQ(toStandardOutput.pictureFormat, "pdf");
+    EXPECT_FALSE(parsed({"--export", "page.svg"}).pictureToStandardOutput());
+
     EXPECT_EQ(parsed({"--figures"}).figures, CommandLine::Figures::json);
     EXPECT_EQ(parsed({"--figures=json"}).figures, CommandLine::Figures::json);
     EXPECT_TRUE(parsed({"-h"}).help && parsed({"--help"}).help);
@@ -136,6 +142,13 @@ TEST(CommandLine, RefusesWithOneLineThatSaysWhatIsWrong)
         {{"--dynamic=yes"}, "--dynamic takes no value"},
         {{"--export"}, "--export needs a value: FILE"},
         {{"--export="}, "--export takes a file name"},
+        {{"--format="}, "--format takes a picture format"},
+        {{"--export", "-"}, "--export - needs --format to say the picture's format"},
+        {{"--format", "png"}, "--format is for --export - alone"},
+        {{"--format", "png", "--export", "page.svg"}, "--format is for --export - alone"},
+        {{"--export", "-", "--format", "png", "--figures"},
+         "only one of --export -, --figures can print to standard output"},
+        {{"--export", "-", "--export", "-", "--format", "png"}, "only one of"},
     };
     for (const auto& c : cases) {
         const std::variant<CommandLine, UsageError> result = parse(c.arguments);
