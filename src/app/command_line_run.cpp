@@ -1,6 +1,7 @@
 #include "command_line_run.h"
 
 #include "atomic_file.h"
+#include "command_line_trace.h"
 #include "figures_report.h"
 #include "picture_format.h"
 #include "spectrum_model.h"
@@ -48,9 +49,10 @@ std::optional<std::string> placeProblem(const std::filesystem::path& path)
     return replaceProblem(path.u8string());
 }
 
-struct Export {
+// Something to write, to a file or to standard output ("-").
+struct Output {
     std::string path;
-    const PictureFormat* format;
+    std::string what;  // "the PDF", "the figures"
     std::string bytes;
 };
 
@@ -74,14 +76,18 @@ int printed(const std::string& bytes, const std::string& what)
 
 int runWithoutWindow(const CommandLine& line, const char* programName)
 {
-    std::vector<Export> exports;
+    struct PictureExport {
+        std::string path;
+        const PictureFormat* format;
+    };
+    std::vector<PictureExport> pictures;
     for (const std::string& path : line.exports) {
         if (path == kStandardOutput) {
             const PictureFormat* format = formatForExtension(line.pictureFormat);
             if (format == nullptr)
                 return failure(kUsageErrorStatus, "--format is one of " + formatExtensions("") +
                                                       ", not '" + line.pictureFormat + "'");
-            exports.push_back({path, format, {}});
+            pictures.push_back({path, format});
             continue;
         }
         const std::filesystem::path file = std::filesystem::u8path(path);
@@ -91,57 +97,81 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         if (format == nullptr)
             return failure(kUsageErrorStatus,
                            path + ": the name must end in one of " + formatExtensions("."));
-        if (std::optional<std::string> problem = placeProblem(file))
+        pictures.push_back({path, format});
+    }
+    std::vector<std::string> files;
+    for (const PictureExport& picture : pictures)
+        files.push_back(picture.path);
+    for (const Report* report : {&line.figures, &line.trace})
+        files.push_back(report->asked() ? report->file : std::string());
+    for (const std::string& path : files) {
+        if (path.empty() || path == kStandardOutput)
+            continue;
+        if (std::optional<std::string> problem = placeProblem(std::filesystem::u8path(path)))
             return failure(kFailureStatus, "cannot write " + path + ": " + *problem);
-        exports.push_back({path, format, {}});
     }
 
+    std::vector<Output> outputs;
     CLibraryRandomSource random;
-    SpectrumStatistics statistics;
-    if (exports.empty()) {
-        statistics = computeStatistics(line.parameters, random);
-    } else {
+    std::optional<PageSnapshot> snapshot;
+    if (!pictures.empty()) {
         const ToolkitWithoutWindow toolkit(programName);
         if (!toolkit.ok())
             return failure(kFailureStatus, "the toolkit cannot draw without a display here");
         PageView view;
         view.parameters = line.parameters;
-        const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
+        snapshot = takeSnapshot(view, random);
         if (!snapshot)
             return failure(kFailureStatus, "the page could not be drawn");
         // Every picture is drawn before any file is written.
-        for (Export& file : exports) {
-            std::optional<std::string> bytes = file.format->draw(*snapshot);
+        for (const PictureExport& picture : pictures) {
+            std::optional<std::string> bytes = picture.format->draw(*snapshot);
             if (!bytes)
-                return failure(kFailureStatus, std::string("the ") + file.format->name +
+                return failure(kFailureStatus, std::string("the ") + picture.format->name +
                                                    " picture could not be drawn");
-            file.bytes = std::move(*bytes);
+            outputs.push_back(
+                {picture.path, std::string("the ") + picture.format->name, std::move(*bytes)});
         }
-        for (const Export& file : exports) {
-            if (file.path == kStandardOutput)
-                continue;
-            if (std::optional<std::string> reason = writeFileAtomically(file.path, file.bytes))
-                return failure(kFailureStatus, "cannot write " + file.path + ": " + *reason);
-        }
-        // Standard output last: the files are whole whatever its reader does.
-        for (const Export& file : exports) {
-            if (file.path != kStandardOutput)
-                continue;
-            if (const int status = printed(file.bytes, std::string("the ") + file.format->name))
-                return status;
-        }
-        if (line.figures == CommandLine::Figures::none)
-            return 0;
-        // The figures of the page written: the same draws.
-        ReplayRandomSource draws = replayDraws(*snapshot);
-        statistics = computeStatistics(line.parameters, draws);
     }
 
-    if (line.figures == CommandLine::Figures::none)
-        return 0;
-    const PanelFigures figures = panelFigures(line.parameters, statistics);
-    const std::string report = line.figures == CommandLine::Figures::csv
+    if (line.figures.asked() || line.trace.asked()) {
+        // The numbers of the page written, from the same draws in the same
+        // order: the statistics', then each pass's.
+        std::optional<ReplayRandomSource> replay;
+        if (snapshot)
+            replay.emplace(replayDraws(*snapshot));
+        RandomSource& draws = replay ? static_cast<RandomSource&>(*replay) : random;
+        const SpectrumStatistics statistics = computeStatistics(line.parameters, draws);
+        if (line.figures.asked()) {
+            const PanelFigures figures = panelFigures(line.parameters, statistics);
+            outputs.push_back({line.figures.file.empty() ? kStandardOutput : line.figures.file,
+                               "the figures",
+                               line.figures.format == Report::Format::csv
                                    ? figuresAsCsv(line.parameters, line.seed, figures)
-                                   : figuresAsJson(line.parameters, line.seed, figures);
-    return printed(report, "the figures");
+                                   : figuresAsJson(line.parameters, line.seed, figures)});
+        }
+        if (line.trace.asked()) {
+            const TraceData trace = recordTrace(line.parameters, statistics, draws);
+            outputs.push_back({line.trace.file.empty() ? kStandardOutput : line.trace.file,
+                               "the trace",
+                               line.trace.format == Report::Format::csv
+                                   ? traceAsCsv(trace)
+                                   : traceAsJson(line.parameters, line.seed, trace)});
+        }
+    }
+
+    for (const Output& output : outputs) {
+        if (output.path == kStandardOutput)
+            continue;
+        if (std::optional<std::string> reason = writeFileAtomically(output.path, output.bytes))
+            return failure(kFailureStatus, "cannot write " + output.path + ": " + *reason);
+    }
+    // Standard output last: the files are whole whatever its reader does.
+    for (const Output& output : outputs) {
+        if (output.path != kStandardOutput)
+            continue;
+        if (const int status = printed(output.bytes, output.what))
+            return status;
+    }
+    return 0;
 }

@@ -81,10 +81,12 @@ std::optional<UsageError> conflict(const CommandLine& line)
     int toStandardOutput = 0;
     for (const std::string& file : line.exports)
         toStandardOutput += file == kStandardOutput ? 1 : 0;
-    if (line.figures != CommandLine::Figures::none)
-        ++toStandardOutput;
+    toStandardOutput += line.figures.toStandardOutput() ? 1 : 0;
+    toStandardOutput += line.trace.toStandardOutput() ? 1 : 0;
     if (toStandardOutput > 1)
-        return UsageError{"only one of --export -, --figures can print to standard output"};
+        return UsageError{
+            "only one of --export -, --figures, --trace can print to standard output; give the "
+            "others a file"};
     if (line.pictureToStandardOutput() && line.pictureFormat.empty())
         return UsageError{"--export - needs --format to say the picture's format"};
     if (!line.pictureToStandardOutput() && !line.pictureFormat.empty())

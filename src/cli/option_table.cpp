@@ -74,16 +74,40 @@ std::optional<std::string> takeFormat(const OptionSpec& option, const std::strin
     return std::nullopt;
 }
 
-std::optional<std::string> takeFigures(const OptionSpec& option, const std::string& format,
-                                       CommandLine& line)
+// FORMAT[:FILE]: json (also when empty) or csv, to standard output or to
+// FILE ("-" is standard output too).
+std::optional<std::string> takeReport(const OptionSpec& option, const std::string& value,
+                                      Report& report)
 {
+    const std::size_t colon = value.find(':');
+    const std::string format = value.substr(0, colon);
     if (format.empty() || format == "json")
-        line.figures = CommandLine::Figures::json;
+        report.format = Report::Format::json;
     else if (format == "csv")
-        line.figures = CommandLine::Figures::csv;
+        report.format = Report::Format::csv;
     else
         return spelled(option) + " is json or csv, not '" + format + "'";
+    report.file.clear();
+    if (colon != std::string::npos) {
+        const std::string file = value.substr(colon + 1);
+        if (file.empty())
+            return spelled(option) + " takes a file name after ':'";
+        if (file != kStandardOutput)
+            report.file = file;
+    }
     return std::nullopt;
+}
+
+std::optional<std::string> takeFigures(const OptionSpec& option, const std::string& value,
+                                       CommandLine& line)
+{
+    return takeReport(option, value, line.figures);
+}
+
+std::optional<std::string> takeTrace(const OptionSpec& option, const std::string& value,
+                                     CommandLine& line)
+{
+    return takeReport(option, value, line.trace);
 }
 
 std::optional<std::string> takeHelp(const OptionSpec&, const std::string&, CommandLine& line)
@@ -122,9 +146,17 @@ const std::vector<OptionSpec>& optionTable()
          nullptr, nullptr, takeExport, OptionSpec::Formats::asExtensions},
         {'\0', "format", "FORMAT", false, "the format of the picture --export - writes", nullptr,
          nullptr, takeFormat, OptionSpec::Formats::asNames},
-        {'\0', "figures", "FORMAT", true,
-         "print the panel's figures to standard output, as json (the default) or csv", nullptr,
-         nullptr, takeFigures},
+        {'\0', "figures", "FORMAT[:FILE]", true,
+         "print the panel's figures to standard output, or write them to FILE, as json (the "
+         "default) or csv",
+         nullptr, nullptr, takeFigures},
+        {'\0', "trace", "FORMAT[:FILE]", true,
+         "print what the page plots to standard output, or write it to FILE, as json (the "
+         "default) or csv: every trace sample of every pass (its pass, point, sample, offset in "
+         "MHz, level in dBm before it is kept inside the frame, whether it was, and the "
+         "noise-free model's level at its point), then the four markers (offset in MHz, the "
+         "page's x and y offsets, level in dBm)",
+         nullptr, nullptr, takeTrace},
         {'h', "help", nullptr, false, "print this help and exit", nullptr, nullptr, takeHelp},
         {'V', "version", nullptr, false, "print the version and exit", nullptr, nullptr,
          takeVersion},

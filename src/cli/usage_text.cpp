@@ -14,8 +14,8 @@ constexpr const char* kExitStatus =
     "reader of standard output goes away before it has everything (then nothing is said), 2 for "
     "a bad command line.";
 constexpr const char* kWindowNote =
-    "Without --export or --figures the window opens with the values given, and the keys step on "
-    "from there. With either, no window opens and no display is needed.";
+    "Without --export, --figures or --trace the window opens with the values given, and the keys "
+    "step on from there. With any of them, no window opens and no display is needed.";
 constexpr const char* kValuesNote =
     "The options take their values as given. The window's keys step the IF bandwidth by 1/18 of "
     "10 MHz, and each step rounds: nine steps down from 10 MHz give 0.4999999999999998 (44 "
@@ -32,6 +32,8 @@ const Example kExamples[] = {
      "orvane --amplitude 3.16 --noise -150 --bandwidth 5 --dynamic --export page.pdf"},
     {"the same page and its figures again next week",
      "orvane --seed 7 --export page.svg --figures"},
+    {"the PNG of a page to standard output, and what it plots as CSV in a file",
+     "orvane --seed 3 --export - --format png --trace=csv:trace.csv >page.png"},
     {"every figure against the IF bandwidth, one CSV row per bandwidth under one header",
      "(orvane --figures=csv | head -n 1; for b in 1 2 5 10 20 50 100; do "
      "orvane --seed 1 --bandwidth \"$b\" --figures=csv | tail -n 1; done) >sweep.csv"},

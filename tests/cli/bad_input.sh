@@ -33,7 +33,7 @@ cases=(
     "--export -|2|orvane: --export - needs --format to say the picture's format"
     "--format png --export kept.svg|2|orvane: --format is for --export - alone: a file's name gives its format"
     "--export - --format jpg|2|orvane: --format is one of svg, png, pdf, not 'jpg'"
-    "--export - --format png --figures|2|orvane: only one of --export -, --figures can print to standard output"
+    "--export - --format png --figures|2|orvane: only one of --export -, --figures, --trace can print to standard output; give the others a file"
 )
 
 # Runs orvane with $1 (split into words) in a fresh directory holding

@@ -54,7 +54,7 @@ TEST(CommandLine, SetsEveryParameterInThePanelsUnits)
     EXPECT_EQ(line.parameters.passCount, model::kPassCountDynamic);
     EXPECT_EQ(line.seed, 4294967295u);
     EXPECT_EQ(line.exports, (std::vector<std::string>{"a.svg", "b.pdf"}));
-    EXPECT_EQ(line.figures, CommandLine::Figures::csv);
+    EXPECT_EQ(line.figures.format, Report::Format::csv);
     EXPECT_TRUE(line.withoutWindow());
 
     const CommandLine toStandardOutput =
@@ -63,8 +63,15 @@ TEST(CommandLine, SetsEveryParameterInThePanelsUnits)
     EXPECT_EQ(toStandardOutput.pictureFormat, "pdf");
     EXPECT_FALSE(parsed({"--export", "page.svg"}).pictureToStandardOutput());
 
-    EXPECT_EQ(parsed({"--figures"}).figures, CommandLine::Figures::json);
-    EXPECT_EQ(parsed({"--figures=json"}).figures, CommandLine::Figures::json);
+    const CommandLine reports = parsed({"--figures=csv:figures.csv", "--trace=json:-"});
+    EXPECT_EQ(reports.figures.format, Report::Format::csv);
+    EXPECT_EQ(reports.figures.file, "figures.csv");
+    EXPECT_EQ(reports.trace.format, Report::Format::json);
+    EXPECT_TRUE(reports.trace.toStandardOutput());
+    EXPECT_TRUE(reports.withoutWindow());
+    EXPECT_TRUE(parsed({"--trace"}).trace.toStandardOutput());
+    EXPECT_EQ(parsed({"--figures"}).figures.format, Report::Format::json);
+    EXPECT_EQ(parsed({"--figures=json"}).figures.format, Report::Format::json);
     EXPECT_TRUE(parsed({"-h"}).help && parsed({"--help"}).help);
     EXPECT_TRUE(parsed({"-V"}).version && parsed({"--version"}).version);
 }
@@ -143,11 +150,16 @@ TEST(CommandLine, RefusesWithOneLineThatSaysWhatIsWrong)
         {{"--export"}, "--export needs a value: FILE"},
         {{"--export="}, "--export takes a file name"},
         {{"--format="}, "--format takes a picture format"},
+        {{"--trace=xml"}, "--trace is json or csv, not 'xml'"},
+        {{"--trace=csv:"}, "--trace takes a file name after ':'"},
+        {{"--figures=csv:a.csv", "--trace", "--figures=csv"},
+         "only one of --export -, --figures, --trace can print"},
         {{"--export", "-"}, "--export - needs --format to say the picture's format"},
         {{"--format", "png"}, "--format is for --export - alone"},
         {{"--format", "png", "--export", "page.svg"}, "--format is for --export - alone"},
         {{"--export", "-", "--format", "png", "--figures"},
-         "only one of --export -, --figures can print to standard output"},
+         "only one of --export -, --figures, --trace can print to standard output; give the others "
+         "a file"},
         {{"--export", "-", "--export", "-", "--format", "png"}, "only one of"},
     };
     for (const auto& c : cases) {
