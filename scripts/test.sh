@@ -14,7 +14,7 @@
 #                             Windows tests
 #   scripts/test.sh --quick   the loop for development: the tests that need
 #                             no keyboard focus (model, page, cli, picture, app,
-#                             drawing, style) in parallel, one build
+#                             drawing, style, scripts) in parallel, one build
 #   scripts/test.sh --setup   install, configure and build; no tests
 #
 # A failing pass does not stop the next one; the run ends with one summary
@@ -111,9 +111,9 @@ fi
 # The passes, each "title;directory;labels to run;labels to leave out" (CTest
 # label expressions; empty: all, none). Every test has one label: model,
 # page, picture, app, drawing, window, e2e, wayland, office (the copy pasted
-# into LibreOffice Draw), storm, packaging, style, fresh or windows.
+# into LibreOffice Draw), storm, packaging, style, scripts, fresh or windows.
 if [[ $mode == quick ]]; then
-    passes=("Quick tests;$build_dir;model|page|cli|picture|app|drawing|style;")
+    passes=("Quick tests;$build_dir;model|page|cli|picture|app|drawing|style|scripts;")
 else
     passes=("Tests of the normal build;$build_dir;;storm|fresh|windows"
             "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|cli|picture|app|drawing|window|e2e|storm;"
