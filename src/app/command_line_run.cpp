@@ -1,9 +1,11 @@
 #include "command_line_run.h"
 
 #include "atomic_file.h"
+#include "command_line_trace.h"
 #include "figures_report.h"
 #include "picture_format.h"
 #include "spectrum_model.h"
+#include "standard_output.h"
 #include "toolkit_without_window.h"
 
 #include <cstdio>
@@ -24,97 +26,152 @@ int failure(int status, const std::string& message)
     return status;
 }
 
-std::string formatExtensions()
+// The picture formats' extensions, each after `prefix`: ".svg, .png, .pdf".
+std::string formatExtensions(const char* prefix)
 {
     std::string list;
     for (const PictureFormat& format : pictureFormats()) {
         if (format.extension != nullptr)
-            list += std::string(list.empty() ? "" : ", ") + "." + format.extension;
+            list += std::string(list.empty() ? "" : ", ") + prefix + format.extension;
     }
     return list;
 }
 
-// Whether a file can go to `path` at all: a directory to hold it, and no
-// directory in its place. Checked before anything is drawn.
+// Whether a file can go to `path` at all: a directory to hold it, and
+// nothing there that cannot be replaced. Checked before anything is drawn.
 std::optional<std::string> placeProblem(const std::filesystem::path& path)
 {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return "is a directory";
     const std::filesystem::path parent =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     if (!std::filesystem::is_directory(parent, error))
         return "no such directory: " + parent.string();
-    return std::nullopt;
+    return replaceProblem(path.u8string());
 }
 
-struct Export {
+// Something to write, to a file or to standard output ("-").
+struct Output {
     std::string path;
-    const PictureFormat* format;
+    std::string what;  // "the PDF", "the figures"
     std::string bytes;
 };
 
-bool printed(const std::string& text)
+// 0, or the status to end with. A reader that went away ends the program
+// quietly: it asked for no more.
+int printed(const std::string& bytes, const std::string& what)
 {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-           std::fflush(stdout) == 0;
+    const Printed result = printToStandardOutput(bytes);
+    switch (result.outcome) {
+    case Printed::Outcome::whole:
+        return 0;
+    case Printed::Outcome::readerGone:
+        return kFailureStatus;
+    case Printed::Outcome::failed:
+        break;
+    }
+    return failure(kFailureStatus, "cannot print " + what + ": " + result.reason);
 }
 
 }  // namespace
 
 int runWithoutWindow(const CommandLine& line, const char* programName)
 {
-    std::vector<Export> exports;
+    struct PictureExport {
+        std::string path;
+        const PictureFormat* format;
+    };
+    std::vector<PictureExport> pictures;
     for (const std::string& path : line.exports) {
+        if (path == kStandardOutput) {
+            const PictureFormat* format = formatForExtension(line.pictureFormat);
+            if (format == nullptr)
+                return failure(kUsageErrorStatus, "--format is one of " + formatExtensions("") +
+                                                      ", not '" + line.pictureFormat + "'");
+            pictures.push_back({path, format});
+            continue;
+        }
         const std::filesystem::path file = std::filesystem::u8path(path);
         const std::string extension = file.extension().u8string();
         const PictureFormat* format =
             extension.size() > 1 ? formatForExtension(extension.substr(1)) : nullptr;
         if (format == nullptr)
             return failure(kUsageErrorStatus,
-                           path + ": the name must end in one of " + formatExtensions());
-        if (std::optional<std::string> problem = placeProblem(file))
+                           path + ": the name must end in one of " + formatExtensions("."));
+        pictures.push_back({path, format});
+    }
+    std::vector<std::string> files;
+    for (const PictureExport& picture : pictures)
+        files.push_back(picture.path);
+    for (const Report* report : {&line.figures, &line.trace})
+        files.push_back(report->asked() ? report->file : std::string());
+    for (const std::string& path : files) {
+        if (path.empty() || path == kStandardOutput)
+            continue;
+        if (std::optional<std::string> problem = placeProblem(std::filesystem::u8path(path)))
             return failure(kFailureStatus, "cannot write " + path + ": " + *problem);
-        exports.push_back({path, format, {}});
     }
 
+    std::vector<Output> outputs;
     CLibraryRandomSource random;
-    SpectrumStatistics statistics;
-    if (exports.empty()) {
-        statistics = computeStatistics(line.parameters, random);
-    } else {
+    std::optional<PageSnapshot> snapshot;
+    if (!pictures.empty()) {
         const ToolkitWithoutWindow toolkit(programName);
         if (!toolkit.ok())
             return failure(kFailureStatus, "the toolkit cannot draw without a display here");
         PageView view;
         view.parameters = line.parameters;
-        const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
+        snapshot = takeSnapshot(view, random);
         if (!snapshot)
             return failure(kFailureStatus, "the page could not be drawn");
         // Every picture is drawn before any file is written.
-        for (Export& file : exports) {
-            std::optional<std::string> bytes = file.format->draw(*snapshot);
+        for (const PictureExport& picture : pictures) {
+            std::optional<std::string> bytes = picture.format->draw(*snapshot);
             if (!bytes)
-                return failure(kFailureStatus, std::string("the ") + file.format->name +
+                return failure(kFailureStatus, std::string("the ") + picture.format->name +
                                                    " picture could not be drawn");
-            file.bytes = std::move(*bytes);
+            outputs.push_back(
+                {picture.path, std::string("the ") + picture.format->name, std::move(*bytes)});
         }
-        for (const Export& file : exports) {
-            if (std::optional<std::string> reason = writeFileAtomically(file.path, file.bytes))
-                return failure(kFailureStatus, "cannot write " + file.path + ": " + *reason);
-        }
-        if (line.figures == CommandLine::Figures::none)
-            return 0;
-        // The figures of the page written: the same draws.
-        ReplayRandomSource draws = replayDraws(*snapshot);
-        statistics = computeStatistics(line.parameters, draws);
     }
 
-    if (line.figures == CommandLine::Figures::none)
-        return 0;
-    const std::vector<Figure> figures = panelFigures(line.parameters, statistics);
-    const std::string report = line.figures == CommandLine::Figures::csv
+    if (line.figures.asked() || line.trace.asked()) {
+        // The numbers of the page written, from the same draws in the same
+        // order: the statistics', then each pass's.
+        std::optional<ReplayRandomSource> replay;
+        if (snapshot)
+            replay.emplace(replayDraws(*snapshot));
+        RandomSource& draws = replay ? static_cast<RandomSource&>(*replay) : random;
+        const SpectrumStatistics statistics = computeStatistics(line.parameters, draws);
+        if (line.figures.asked()) {
+            const PanelFigures figures = panelFigures(line.parameters, statistics);
+            outputs.push_back({line.figures.file.empty() ? kStandardOutput : line.figures.file,
+                               "the figures",
+                               line.figures.format == Report::Format::csv
                                    ? figuresAsCsv(line.parameters, line.seed, figures)
-                                   : figuresAsJson(line.parameters, line.seed, figures);
-    return printed(report) ? 0 : failure(kFailureStatus, "cannot write the figures");
+                                   : figuresAsJson(line.parameters, line.seed, figures)});
+        }
+        if (line.trace.asked()) {
+            const TraceData trace = recordTrace(line.parameters, statistics, draws);
+            outputs.push_back({line.trace.file.empty() ? kStandardOutput : line.trace.file,
+                               "the trace",
+                               line.trace.format == Report::Format::csv
+                                   ? traceAsCsv(trace)
+                                   : traceAsJson(line.parameters, line.seed, trace)});
+        }
+    }
+
+    for (const Output& output : outputs) {
+        if (output.path == kStandardOutput)
+            continue;
+        if (std::optional<std::string> reason = writeFileAtomically(output.path, output.bytes))
+            return failure(kFailureStatus, "cannot write " + output.path + ": " + *reason);
+    }
+    // Standard output last: the files are whole whatever its reader does.
+    for (const Output& output : outputs) {
+        if (output.path != kStandardOutput)
+            continue;
+        if (const int status = printed(output.bytes, output.what))
+            return status;
+    }
+    return 0;
 }

@@ -1,6 +1,5 @@
 #include "command_line.h"
 
-#include "model_constants.h"
 #include "option_table.h"
 
 #include <cerrno>
@@ -9,9 +8,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr double kMillivoltsPerVolt = 1000.0;
-constexpr double kMhzPerBandwidthUnit = 10.0;
 
 // The relative slack granted at a range's ends, so that a bound typed as
 // --help prints it, or as the program prints it elsewhere, is taken.
@@ -33,43 +29,6 @@ const OptionSpec* findShort(char name)
             return &option;
     }
     return nullptr;
-}
-
-std::string spelled(const OptionSpec& option)
-{
-    return std::string("--") + option.longName;
-}
-
-// The keys reach a value by steps, which round at every step: of the
-// values the keys reach going straight from the start, the one nearest
-// `value`, where it is that one to nine figures. So a value the model
-// prints to its last figure starts the very page the keys reached; any
-// other value is taken as it is, within the bounds the keys stop at.
-double keyValueNear(double value, double ModelParameters::*field,
-                    void (ModelParameters::*increase)(), void (ModelParameters::*decrease)())
-{
-    constexpr double kSameToNineFigures = 1e-9;
-    double lowest = HUGE_VAL;
-    double highest = -HUGE_VAL;
-    double nearest = value;
-    double nearestDistance = HUGE_VAL;
-    for (auto step : {increase, decrease}) {
-        ModelParameters keys;
-        for (;;) {
-            const double reached = keys.*field;
-            const double distance = std::abs(reached - value);
-            if (distance <= kSameToNineFigures * std::abs(reached) && distance < nearestDistance) {
-                nearest = reached;
-                nearestDistance = distance;
-            }
-            lowest = std::min(lowest, reached);
-            highest = std::max(highest, reached);
-            (keys.*step)();
-            if (keys.*field == reached)
-                break;  // at the bound
-        }
-    }
-    return nearestDistance < HUGE_VAL ? nearest : std::min(std::max(value, lowest), highest);
 }
 
 // A finite number in plain decimal notation, all of `text`.
@@ -99,72 +58,52 @@ std::variant<double, UsageError> numberInRange(const OptionSpec& option, const s
     return *number;
 }
 
-std::variant<unsigned, UsageError> seedNumber(const OptionSpec& option, const std::string& text)
-{
-    const UsageError error{spelled(option) + " takes a whole number from 0 to 4294967295, not '" +
-                           text + "'"};
-    if (text.empty() || text.size() > 10 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return error;
-    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
-    if (value > 4294967295ULL)
-        return error;
-    return static_cast<unsigned>(value);
-}
-
 // Applies one option with its value (empty for none) to the command line.
 std::optional<UsageError> apply(const OptionSpec& option, const std::string& value,
                                 CommandLine& line)
 {
-    const std::string_view name = option.longName;
-    ModelParameters& p = line.parameters;
-    if (option.range != nullptr) {
+    if (option.setParameter != nullptr) {
         std::variant<double, UsageError> number = numberInRange(option, value);
         if (auto* error = std::get_if<UsageError>(&number))
             return *error;
-        const double v = std::get<double>(number);
-        if (name == "amplitude")
-            p.amplitude = keyValueNear(v / kMillivoltsPerVolt, &ModelParameters::amplitude,
-                                       &ModelParameters::increaseAmplitude,
-                                       &ModelParameters::decreaseAmplitude);
-        else if (name == "noise")
-            p.noiseDensity = keyValueNear(
-                std::max(std::pow(10.0, (v - 30.0) / 10.0), model::kNoiseDensityMinWattsPerHz),
-                &ModelParameters::noiseDensity, &ModelParameters::increaseNoise,
-                &ModelParameters::decreaseNoise);
-        else
-            p.bandwidth = keyValueNear(v / kMhzPerBandwidthUnit, &ModelParameters::bandwidth,
-                                       &ModelParameters::increaseBandwidth,
-                                       &ModelParameters::decreaseBandwidth);
-    } else if (name == "auto-scale") {
-        p.autoScale = 1;
-    } else if (name == "dynamic") {
-        p.passCount = model::kPassCountDynamic;
-    } else if (name == "seed") {
-        std::variant<unsigned, UsageError> seed = seedNumber(option, value);
-        if (auto* error = std::get_if<UsageError>(&seed))
-            return *error;
-        line.seed = std::get<unsigned>(seed);
-    } else if (name == "export") {
-        if (value.empty())
-            return UsageError{"--export takes a file name"};
-        line.exports.push_back(value);
-    } else if (name == "figures") {
-        if (value.empty() || value == "json")
-            line.figures = CommandLine::Figures::json;
-        else if (value == "csv")
-            line.figures = CommandLine::Figures::csv;
-        else
-            return UsageError{"--figures is json or csv, not '" + value + "'"};
-    } else if (name == "help") {
-        line.help = true;
-    } else if (name == "version") {
-        line.version = true;
+        option.setParameter(line.parameters, std::get<double>(number));
+        return std::nullopt;
     }
+    if (std::optional<std::string> error = option.take(option, value, line))
+        return UsageError{*error};
+    return std::nullopt;
+}
+
+// What the options ask for together: one thing at most on standard output,
+// and a picture there only in a format named for it.
+std::optional<UsageError> conflict(const CommandLine& line)
+{
+    int toStandardOutput = 0;
+    for (const std::string& file : line.exports)
+        toStandardOutput += file == kStandardOutput ? 1 : 0;
+    toStandardOutput += line.figures.toStandardOutput() ? 1 : 0;
+    toStandardOutput += line.trace.toStandardOutput() ? 1 : 0;
+    if (toStandardOutput > 1)
+        return UsageError{
+            "only one of --export -, --figures, --trace can print to standard output; give the "
+            "others a file"};
+    if (line.pictureToStandardOutput() && line.pictureFormat.empty())
+        return UsageError{"--export - needs --format to say the picture's format"};
+    if (!line.pictureToStandardOutput() && !line.pictureFormat.empty())
+        return UsageError{"--format is for --export - alone: a file's name gives its format"};
     return std::nullopt;
 }
 
 }  // namespace
+
+bool CommandLine::pictureToStandardOutput() const
+{
+    for (const std::string& file : exports) {
+        if (file == kStandardOutput)
+            return true;
+    }
+    return false;
+}
 
 std::variant<CommandLine, UsageError> parseCommandLine(const std::vector<std::string>& arguments)
 {
@@ -200,5 +139,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(const std::vector<std::st
         if (std::optional<UsageError> error = apply(*option, value, line))
             return *error;
     }
+    if (std::optional<UsageError> error = conflict(line))
+        return *error;
     return line;
 }

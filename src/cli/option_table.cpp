@@ -1,19 +1,125 @@
 #include "option_table.h"
 
+#include "command_line.h"
 #include "model_constants.h"
-#include "model_parameters.h"
+#include "units.h"
 
-#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+using namespace units;
 
 namespace {
 
-constexpr double kMillivoltsPerVolt = 1000.0;
-constexpr double kMhzPerBandwidthUnit = 10.0;
-
-double wattsPerHzToDbmPerHz(double watts)
+// The parameters take the value given, converted to the model's unit and
+// nothing more: not the nearest value the keys reach, which for the
+// bandwidth can lie a step's rounding away.
+void setAmplitude(ModelParameters& p, double millivolts)
 {
-    return 10.0 * std::log10(watts) + 30.0;
+    p.amplitude = millivoltsToVolts(millivolts);
+}
+
+void setNoiseDensity(ModelParameters& p, double dbmPerHz)
+{
+    p.noiseDensity = dbmPerHzToWattsPerHz(dbmPerHz);
+}
+
+void setBandwidth(ModelParameters& p, double megahertz)
+{
+    p.bandwidth = mhzToBandwidth(megahertz);
+}
+
+std::optional<std::string> takeAutoScale(const OptionSpec&, const std::string&, CommandLine& line)
+{
+    line.parameters.autoScale = 1;
+    return std::nullopt;
+}
+
+std::optional<std::string> takeDynamic(const OptionSpec&, const std::string&, CommandLine& line)
+{
+    line.parameters.passCount = model::kPassCountDynamic;
+    return std::nullopt;
+}
+
+std::optional<std::string> takeSeed(const OptionSpec& option, const std::string& text,
+                                    CommandLine& line)
+{
+    const std::string error =
+        spelled(option) + " takes a whole number from 0 to 4294967295, not '" + text + "'";
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return error;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (value > 4294967295ULL)
+        return error;
+    line.seed = static_cast<unsigned>(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> takeExport(const OptionSpec& option, const std::string& file,
+                                      CommandLine& line)
+{
+    if (file.empty())
+        return spelled(option) + " takes a file name";
+    line.exports.push_back(file);
+    return std::nullopt;
+}
+
+std::optional<std::string> takeFormat(const OptionSpec& option, const std::string& format,
+                                      CommandLine& line)
+{
+    if (format.empty())
+        return spelled(option) + " takes a picture format";
+    line.pictureFormat = format;
+    return std::nullopt;
+}
+
+// FORMAT[:FILE]: json (also when empty) or csv, to standard output or to
+// FILE ("-" is standard output too).
+std::optional<std::string> takeReport(const OptionSpec& option, const std::string& value,
+                                      Report& report)
+{
+    const std::size_t colon = value.find(':');
+    const std::string format = value.substr(0, colon);
+    if (format.empty() || format == "json")
+        report.format = Report::Format::json;
+    else if (format == "csv")
+        report.format = Report::Format::csv;
+    else
+        return spelled(option) + " is json or csv, not '" + format + "'";
+    report.file.clear();
+    if (colon != std::string::npos) {
+        const std::string file = value.substr(colon + 1);
+        if (file.empty())
+            return spelled(option) + " takes a file name after ':'";
+        if (file != kStandardOutput)
+            report.file = file;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> takeFigures(const OptionSpec& option, const std::string& value,
+                                       CommandLine& line)
+{
+    return takeReport(option, value, line.figures);
+}
+
+std::optional<std::string> takeTrace(const OptionSpec& option, const std::string& value,
+                                     CommandLine& line)
+{
+    return takeReport(option, value, line.trace);
+}
+
+std::optional<std::string> takeHelp(const OptionSpec&, const std::string&, CommandLine& line)
+{
+    line.help = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> takeVersion(const OptionSpec&, const std::string&, CommandLine& line)
+{
+    line.version = true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -22,32 +128,52 @@ const std::vector<OptionSpec>& optionTable()
 {
     static const std::vector<OptionSpec> options{
         {'\0', "amplitude", "MV", false, "signal amplitude, peak across 50 ohm",
-         amplitudeRangeMillivolts},
-        {'\0', "noise", "DBM_PER_HZ", false, "noise density", noiseDensityRangeDbmPerHz},
-        {'\0', "bandwidth", "MHZ", false, "IF bandwidth", bandwidthRangeMhz},
-        {'\0', "auto-scale", nullptr, false, "let the level axis follow the signal", nullptr},
+         amplitudeRangeMillivolts, setAmplitude, nullptr},
+        {'\0', "noise", "DBM_PER_HZ", false, "noise density", noiseDensityRangeDbmPerHz,
+         setNoiseDensity, nullptr},
+        {'\0', "bandwidth", "MHZ", false, "IF bandwidth", bandwidthRangeMhz, setBandwidth, nullptr},
+        {'\0', "auto-scale", nullptr, false, "let the level axis follow the signal", nullptr,
+         nullptr, takeAutoScale},
         {'\0', "dynamic", nullptr, false, "draw 85 passes with fresh noise, a max-hold view",
-         nullptr},
+         nullptr, nullptr, takeDynamic},
         {'\0', "seed", "N", false,
-         "seed the noise generator with N, 0 to 4294967295: the same page and figures again",
-         nullptr},
+         "seed the noise generator with N, 0 to 4294967295: the same page and figures again; "
+         "without it the noise is that of --seed 1",
+         nullptr, nullptr, takeSeed},
         {'\0', "export", "FILE", false,
-         "write the page to FILE as the copy draws it, in the format its extension names; "
-         "may be given more than once",
-         nullptr},
-        {'\0', "figures", "FORMAT", true,
-         "print the panel's figures to standard output, as json (the default) or csv", nullptr},
-        {'h', "help", nullptr, false, "print this help and exit", nullptr},
-        {'V', "version", nullptr, false, "print the version and exit", nullptr},
+         "write the page to FILE as the copy draws it, in the format its extension names, or to "
+         "standard output for -, in the format --format names; may be given more than once",
+         nullptr, nullptr, takeExport, OptionSpec::Formats::asExtensions},
+        {'\0', "format", "FORMAT", false, "the format of the picture --export - writes", nullptr,
+         nullptr, takeFormat, OptionSpec::Formats::asNames},
+        {'\0', "figures", "FORMAT[:FILE]", true,
+         "print the panel's figures to standard output, or write them to FILE, as json (the "
+         "default) or csv",
+         nullptr, nullptr, takeFigures},
+        {'\0', "trace", "FORMAT[:FILE]", true,
+         "print what the page plots to standard output, or write it to FILE, as json (the "
+         "default) or csv: every trace sample of every pass (its pass, point, sample, offset in "
+         "MHz, level in dBm before it is kept inside the frame, whether it was, and the "
+         "noise-free model's level at its point), then the four markers (offset in MHz, the "
+         "page's x and y offsets, level in dBm)",
+         nullptr, nullptr, takeTrace},
+        {'h', "help", nullptr, false, "print this help and exit", nullptr, nullptr, takeHelp},
+        {'V', "version", nullptr, false, "print the version and exit", nullptr, nullptr,
+         takeVersion},
     };
     return options;
 }
 
+std::string spelled(const OptionSpec& option)
+{
+    return std::string("--") + option.longName;
+}
+
 OptionRange amplitudeRangeMillivolts()
 {
-    return {model::kAmplitudeMinVolts * kMillivoltsPerVolt,
-            model::kAmplitudeMaxVolts * kMillivoltsPerVolt,
-            ModelParameters().amplitude * kMillivoltsPerVolt, "mV"};
+    return {voltsToMillivolts(model::kAmplitudeMinVolts),
+            voltsToMillivolts(model::kAmplitudeMaxVolts),
+            voltsToMillivolts(ModelParameters().amplitude), "mV"};
 }
 
 // The lowest density the keys reach is stored as 3.98e-21 W/Hz, -174.0004
@@ -61,9 +187,8 @@ OptionRange noiseDensityRangeDbmPerHz()
 
 OptionRange bandwidthRangeMhz()
 {
-    return {model::kBandwidthStep * kMhzPerBandwidthUnit,
-            model::kBandwidthMax * kMhzPerBandwidthUnit,
-            ModelParameters().bandwidth * kMhzPerBandwidthUnit, "MHz"};
+    return {bandwidthToMhz(model::kBandwidthStep), bandwidthToMhz(model::kBandwidthMax),
+            bandwidthToMhz(ModelParameters().bandwidth), "MHz"};
 }
 
 std::string rangeText(const OptionRange& range)

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "model_parameters.h"
+
+#include <optional>
 #include <string>
 #include <vector>
+
+struct CommandLine;
 
 // The range of a number an option takes, in its unit.
 struct OptionRange {
@@ -11,8 +16,9 @@ struct OptionRange {
     const char* unit;
 };
 
-// One option of the command line. The one table feeds the parser, --help
-// and the man page, so they cannot disagree.
+// One option of the command line: how it is spelled and what it does. The
+// one table feeds the parser, --help and the man page, so they cannot
+// disagree, and a new option is one row.
 struct OptionSpec {
     char shortName;            // '\0': none
     const char* longName;      // without the leading "--"
@@ -20,7 +26,21 @@ struct OptionSpec {
     bool argumentOptional;     // only as --name=VALUE
     const char* help;          // one line, without the range
     OptionRange (*range)();    // a parameter's range; null: none
+    // A parameter's option: sets the number given, in the range's unit,
+    // once the parser has found it within the range.
+    void (*setParameter)(ModelParameters& parameters, double value);
+    // Any other option: takes its value as given (empty when there is
+    // none), or says in one line what is wrong with it.
+    std::optional<std::string> (*take)(const OptionSpec& option, const std::string& value,
+                                       CommandLine& line);
+    // Whether its help ends with the platform's picture formats, as file
+    // extensions (".svg") or as names ("svg").
+    enum class Formats { none, asExtensions, asNames };
+    Formats listsPictureFormats = Formats::none;
 };
+
+// "--name"
+std::string spelled(const OptionSpec& option);
 
 const std::vector<OptionSpec>& optionTable();
 

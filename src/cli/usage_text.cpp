@@ -10,11 +10,17 @@ constexpr const char* kSummary =
     "Shows what a spectrum analyser would display for a 10 Mb/s BPSK signal with white noise "
     "added.";
 constexpr const char* kExitStatus =
-    "Exit status: 0 on success, 1 when a picture cannot be drawn or a file written, 2 for a bad "
-    "command line.";
+    "Exit status: 0 on success, 1 when a picture cannot be drawn or a file written, or when the "
+    "reader of standard output goes away before it has everything (then nothing is said), 2 for "
+    "a bad command line.";
 constexpr const char* kWindowNote =
-    "Without --export or --figures the window opens with the values given, and the keys step on "
-    "from there. With either, no window opens and no display is needed.";
+    "Without --export, --figures or --trace the window opens with the values given, and the keys "
+    "step on from there. With any of them, no window opens and no display is needed.";
+constexpr const char* kValuesNote =
+    "The options take their values as given. The window's keys step the IF bandwidth by 1/18 of "
+    "10 MHz, and each step rounds: nine steps down from 10 MHz give 0.4999999999999998 (44 "
+    "whole one-degree steps in the half band) where --bandwidth 5 gives 0.5 (45), so at "
+    "\"5.0 MHz\" the window may read one step lower: P(+-B/2)/Ptot -3.388 dB against -3.303 dB.";
 
 // An example: what it does, and the command.
 struct Example {
@@ -26,6 +32,8 @@ const Example kExamples[] = {
      "orvane --amplitude 3.16 --noise -150 --bandwidth 5 --dynamic --export page.pdf"},
     {"the same page and its figures again next week",
      "orvane --seed 7 --export page.svg --figures"},
+    {"the PNG of a page to standard output, and what it plots as CSV in a file",
+     "orvane --seed 3 --export - --format png --trace=csv:trace.csv >page.png"},
     {"every figure against the IF bandwidth, one CSV row per bandwidth under one header",
      "(orvane --figures=csv | head -n 1; for b in 1 2 5 10 20 50 100; do "
      "orvane --seed 1 --bandwidth \"$b\" --figures=csv | tail -n 1; done) >sweep.csv"},
@@ -47,16 +55,23 @@ std::string optionSynopsis(const OptionSpec& option)
 std::string optionHelp(const OptionSpec& option, const std::vector<std::string>& extensions)
 {
     std::string text = option.help;
-    if (std::string(option.longName) == "export") {
+    if (option.listsPictureFormats != OptionSpec::Formats::none) {
+        const char* dot =
+            option.listsPictureFormats == OptionSpec::Formats::asExtensions ? "." : "";
         text += " (";
         for (std::size_t i = 0; i < extensions.size(); ++i)
-            text += (i == 0 ? "." : i + 1 == extensions.size() ? " or ." : ", .") + extensions[i];
+            text += std::string(i == 0                       ? ""
+                                : i + 1 == extensions.size() ? " or "
+                                                             : ", ") +
+                    dot + extensions[i];
         text += ")";
     }
     if (option.range != nullptr) {
         const OptionRange range = option.range();
+        // To five figures: the noise density starts at 2e-19 W/Hz, -156.99
+        // dBm/Hz, which -157 is not.
         char start[32];
-        std::snprintf(start, sizeof start, "%.4g", range.start);
+        std::snprintf(start, sizeof start, "%.5g", range.start);
         text += ": " + rangeText(range) + " (start " + start + ")";
     }
     return text;
@@ -110,7 +125,8 @@ std::string roff(const std::string& text)
 std::string usageText(const std::vector<std::string>& extensions)
 {
     std::string text = "Usage: orvane [OPTION]...\n";
-    text += wrapped(kSummary, 0, 79) + "\n" + wrapped(kWindowNote, 0, 79) + "\n\n";
+    text += wrapped(kSummary, 0, 79) + "\n" + wrapped(kWindowNote, 0, 79) + "\n" +
+            wrapped(kValuesNote, 0, 79) + "\n\n";
     constexpr std::size_t kHelpColumn = 24;
     constexpr std::size_t kLineWidth = 79;
     for (const OptionSpec& option : optionTable()) {
@@ -132,7 +148,8 @@ std::string manPage(const std::string& version, const std::vector<std::string>& 
     std::string page = ".TH ORVANE 1 \"\" \"orvane " + version + "\" \"User Commands\"\n";
     page += ".SH NAME\norvane \\- spectrum analyser view of a BPSK signal with white noise\n";
     page += ".SH SYNOPSIS\n.B orvane\n[\\fIOPTION\\fR]...\n";
-    page += ".SH DESCRIPTION\n" + roff(kSummary) + "\n.PP\n" + roff(kWindowNote) + "\n";
+    page += ".SH DESCRIPTION\n" + roff(kSummary) + "\n.PP\n" + roff(kWindowNote) + "\n.PP\n" +
+            roff(kValuesNote) + "\n";
     page += ".SH OPTIONS\n";
     for (const OptionSpec& option : optionTable())
         page += ".TP\n.B " + roff(optionSynopsis(option)) + "\n" +

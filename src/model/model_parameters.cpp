@@ -10,6 +10,11 @@ using namespace model;
 // the bandwidth tests the old value before stepping, so it can end a
 // fraction of a step beyond its bound.
 
+bool ModelParameters::dynamic() const
+{
+    return passCount > kPassCountStatic;
+}
+
 void ModelParameters::decreaseAmplitude()
 {
     amplitude = amplitude / std::pow(10.0, 0.05);
@@ -67,5 +72,5 @@ void ModelParameters::toggleAutoScale()
 
 void ModelParameters::toggleDynamic()
 {
-    passCount = passCount > kPassCountStatic ? kPassCountStatic : kPassCountDynamic;
+    passCount = dynamic() ? kPassCountStatic : kPassCountDynamic;
 }

@@ -9,6 +9,9 @@ struct ModelParameters {
     int passCount = 1;            // 1, or 85 in dynamic mode
     int autoScale = 0;            // 1: the scale top follows the signal
 
+    // Whether a drawing draws 85 passes with fresh noise.
+    bool dynamic() const;
+
     void decreaseAmplitude();
     void increaseAmplitude();
     void decreaseNoise();

@@ -1,8 +1,7 @@
 #include "panel_layout.h"
 
 #include "model_constants.h"
-
-#include <cmath>
+#include "panel_figures.h"
 
 namespace {
 
@@ -20,11 +19,6 @@ constexpr int kRow5Y = 100;
 constexpr int kTitleX = 28;
 constexpr int kTitleY = 15;
 
-constexpr double kMillivoltsPerVolt = 1000.0;
-constexpr double kMilliwattsPerWatt = 1000.0;
-constexpr double kMhzPerBandwidthUnit = 10.0;
-constexpr double kPercent = 100.0;
-
 }  // namespace
 
 PageText pageTitle()
@@ -35,36 +29,35 @@ PageText pageTitle()
 std::array<PageText, kPanelTextCount> statisticsPanelTexts(const ModelParameters& parameters,
                                                            const SpectrumStatistics& statistics)
 {
-    const SpectrumStatistics& s = statistics;
+    using F = PanelFigure;
+    const PanelFigures f = panelFigures(parameters, statistics);
     return {{
         {"signal:", kCaptionX, kRow1Y},
-        {formatText("A = %5.2f mV (%4.1f ohm), No = %6.1f dBm/Hz",
-                    parameters.amplitude * kMillivoltsPerVolt, model::kLoadOhms,
-                    10.0 * std::log10(parameters.noiseDensity * kMilliwattsPerWatt)),
+        {formatText("A = %5.2f mV (%4.1f ohm), No = %6.1f dBm/Hz", f[F::amplitude],
+                    model::kLoadOhms, f[F::noiseDensity]),
          kSignalColumnX, kRow1Y},
-        {formatText("Ref = %5.1f dBm, B = %5.1f MHz", s.scaleTopDbm,
-                    parameters.bandwidth * kMhzPerBandwidthUnit),
+        {formatText("Ref = %5.1f dBm, B = %5.1f MHz", f[F::scaleTop], f[F::bandwidth]),
          kSignalColumnX, kRow2Y},
         {"razmerje:", kCaptionX, kRow3Y},
-        {formatText("P(+-B/2)/Ptot = %5.2f dB (%4.2f %%)", s.inBandFractionDb,
-                    s.inBandFraction * kPercent),
+        {formatText("P(+-B/2)/Ptot = %5.2f dB (%4.2f %%)", f[F::inBandFractionDb],
+                    f[F::inBandFractionPercent]),
          kSignalColumnX, kRow3Y},
-        {formatText("Post/Ptot     = %5.2f dB (%4.2f %%)", s.outOfBandFractionDb,
-                    s.outOfBandFraction * kPercent),
+        {formatText("Post/Ptot     = %5.2f dB (%4.2f %%)", f[F::outOfBandFractionDb],
+                    f[F::outOfBandFractionPercent]),
          kSignalColumnX, kRow4Y},
-        {formatText("Ne(B) = %6.2f dBm", s.noiseInBandDbm), kPowerColumnX, kRow1Y},
-        {formatText("Pe    = %6.2f dBm", s.signalPowerDbm), kPowerColumnX, kRow2Y},
-        {formatText("Pe(B) = %6.2f dBm", s.inBandPowerDbm), kPowerColumnX, kRow3Y},
-        {formatText("Post  = %6.2f dBm", s.outOfBandPowerDbm), kPowerColumnX, kRow4Y},
-        {formatText("S/N   = %6.2f dB", s.snrDb), kPowerColumnX, kRow5Y},
-        {formatText("(G dipola)    = %5.3f dBi (%8.6f)", s.dipoleGainDbi, s.dipoleGain),
+        {formatText("Ne(B) = %6.2f dBm", f[F::noiseInBand]), kPowerColumnX, kRow1Y},
+        {formatText("Pe    = %6.2f dBm", f[F::signalPower]), kPowerColumnX, kRow2Y},
+        {formatText("Pe(B) = %6.2f dBm", f[F::inBandPower]), kPowerColumnX, kRow3Y},
+        {formatText("Post  = %6.2f dBm", f[F::outOfBandPower]), kPowerColumnX, kRow4Y},
+        {formatText("S/N   = %6.2f dB", f[F::signalToNoise]), kPowerColumnX, kRow5Y},
+        {formatText("(G dipola)    = %5.3f dBi (%8.6f)", f[F::dipoleGainDbi], f[F::dipoleGain]),
          kNoiseColumnX, kRow1Y},
-        {formatText("Neff   = %6.2f dBm", s.noiseEffDbm), kNoiseColumnX, kRow2Y},
-        {formatText("Nmax   = %6.2f dBm (eff/max%6.2f dB)", s.noiseMaxDbm, s.effToMaxDb),
+        {formatText("Neff   = %6.2f dBm", f[F::noiseEff]), kNoiseColumnX, kRow2Y},
+        {formatText("Nmax   = %6.2f dBm (eff/max%6.2f dB)", f[F::noiseMax], f[F::effToMax]),
          kNoiseColumnX, kRow3Y},
-        {formatText("<Nlin> = %6.2f dBm (lin/eff%6.2f dB)", s.noiseMeanLinDbm, s.linToEffDb),
+        {formatText("<Nlin> = %6.2f dBm (lin/eff%6.2f dB)", f[F::noiseMeanLin], f[F::linToEff]),
          kNoiseColumnX, kRow4Y},
-        {formatText("<Nlog> = %6.2f dBm (log/eff%6.2f dB)", s.noiseMeanLogDbm, s.logToEffDb),
+        {formatText("<Nlog> = %6.2f dBm (log/eff%6.2f dB)", f[F::noiseMeanLog], f[F::logToEff]),
          kNoiseColumnX, kRow5Y},
     }};
 }

@@ -7,10 +7,11 @@
 
 namespace {
 
-void recordIfHigher(PeakMarker& marker, int xOffset, double levelDbm, int yOffset)
+void recordIfHigher(PeakMarker& marker, double angleRadians, int xOffset, double levelDbm,
+                    int yOffset)
 {
     if (levelDbm > marker.levelDbm)
-        marker = PeakMarker{levelDbm, xOffset, yOffset};
+        marker = PeakMarker{levelDbm, xOffset, yOffset, angleRadians};
 }
 
 }  // namespace
@@ -27,15 +28,15 @@ void updateMarkers(PeakMarkers& markers, double halfBandRadians, double angleRad
     // One degree either side of each band edge; the sums are rounded as
     // doubles, so one, two or three neighbouring points can take part.
     if (std::fabs(angleRadians + halfBandRadians) < model::kDegreeRadians)
-        recordIfHigher(markers.lowerBandEdge, xOffset, levelDbm, yOffset);
+        recordIfHigher(markers.lowerBandEdge, angleRadians, xOffset, levelDbm, yOffset);
     if (std::fabs(angleRadians - halfBandRadians) < model::kDegreeRadians)
-        recordIfHigher(markers.upperBandEdge, xOffset, levelDbm, yOffset);
+        recordIfHigher(markers.upperBandEdge, angleRadians, xOffset, levelDbm, yOffset);
     // Until a point takes part, the upper edge marker stands on the
     // frame's right edge.
     if (markers.upperBandEdge.xOffset == 0)
         markers.upperBandEdge.xOffset = page::kPlotSpanXUnits;
     // The null at -10 MHz itself is left out.
     if (angleRadians < -model::kPiRadians)
-        recordIfHigher(markers.leftSideLobe, xOffset, levelDbm, yOffset);
-    recordIfHigher(markers.peak, xOffset, levelDbm, yOffset);
+        recordIfHigher(markers.leftSideLobe, angleRadians, xOffset, levelDbm, yOffset);
+    recordIfHigher(markers.peak, angleRadians, xOffset, levelDbm, yOffset);
 }

@@ -7,6 +7,9 @@ struct PeakMarker {
     double levelDbm = 0;
     int xOffset = 0;
     int yOffset = 0;
+    // Of the trace point it stands on, once one has beaten the start
+    // level; read by the trace report, not by the drawing.
+    double angleRadians = 0;
 };
 
 struct PeakMarkers {

@@ -39,6 +39,12 @@ int traceSampleYOffset(double levelDbm, double scaleTopDbm, double scaleBottomDb
     return yOffset > page::kPlotSpanYUnits ? page::kPlotSpanYUnits : yOffset;
 }
 
+bool traceSampleClipped(double levelDbm, double scaleTopDbm, double scaleBottomDbm)
+{
+    return !(levelDbm > scaleBottomDbm) ||
+           page::levelToYOffset(levelDbm, scaleTopDbm) > page::kPlotSpanYUnits;
+}
+
 TraceSampler::TraceSampler(const ModelParameters& parameters, const SpectrumStatistics& statistics)
     : points_(page::kTracePointCount),
       stepYOffsets_(page::kTracePointCount * page::kTraceNoiseSteps, kUnknownYOffset),
@@ -66,6 +72,12 @@ int TraceSampler::stepYOffset(int point, int step)
             static_cast<std::int16_t>(traceSampleYOffset(levelDbm, scaleTopDbm_, scaleBottomDbm_));
     }
     return yOffset;
+}
+
+double TraceSampler::sampleLevelDbm(int point, int sample) const
+{
+    const int step = noiseStep(draws_[point * page::kSamplesPerTracePoint + sample]);
+    return stepLevelsDbm_[static_cast<std::size_t>(point) * page::kTraceNoiseSteps + step];
 }
 
 void TraceSampler::samplePass(RandomSource& random, PeakMarkers& markers)

@@ -20,6 +20,10 @@ double traceSampleLevelDbm(int draw, double signalWatts, double noiseScaleWatts)
 // Height of a sample above the frame's bottom edge, kept inside the frame.
 int traceSampleYOffset(double levelDbm, double scaleTopDbm, double scaleBottomDbm);
 
+// Whether traceSampleYOffset puts a sample of this level on the frame's
+// edge because it lies beyond it.
+bool traceSampleClipped(double levelDbm, double scaleTopDbm, double scaleBottomDbm);
+
 // The numbers behind one trace of the page. What does not change between
 // passes is worked out once per drawing; every pass then takes its 16,515
 // draws, in point order, and feeds the peak markers. A draw counts only by
@@ -41,6 +45,10 @@ public:
     {
         return &yOffsets_[point * page::kSamplesPerTracePoint];
     }
+
+    // The level of sample `sample` of `point` in the last pass, before it
+    // was kept inside the frame; for the trace report.
+    double sampleLevelDbm(int point, int sample) const;
 
 private:
     struct PointSignal {

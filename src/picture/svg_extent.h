@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture_extent.h"
+#include "page_snapshot.h"
 
 #include <string>
 

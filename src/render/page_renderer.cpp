@@ -1,24 +1,30 @@
 #include "page_renderer.h"
 
+#include "device_painter.h"
+#include "pass_filters.h"
 #include "spectrum_page.h"
 
 #if ORVANE_SPEED_PATHS
-#include "cairo_speed_paths.h"
+#include "cairo_painter.h"
 #endif
 
 #include <wx/dc.h>
 
-DrawingPaths chooseDrawingPaths([[maybe_unused]] wxDC& dc, [[maybe_unused]] PageSurface surface)
+std::unique_ptr<PagePainter> makePagePainter(wxDC& dc, const PageTarget& target)
 {
+    switch (target.surface) {
+    case PageSurface::raster:
 #if ORVANE_SPEED_PATHS
-    if (surface == PageSurface::raster) {
-        if (std::unique_ptr<SpeedPaths> speed = cairoSpeedPathsFor(dc))
-            return DrawingPaths{TraceStroking::lastPassOnly, std::move(speed)};
-    }
+        if (std::unique_ptr<PagePainter> speed = makeCairoPainter(dc))
+            return std::make_unique<CoveredTraceLeftOut>(std::move(speed));
 #endif
-    if (surface == PageSurface::bounds)
-        return DrawingPaths{TraceStroking::lastPassAlone, nullptr};
-    return DrawingPaths::plain();
+        return std::make_unique<DevicePainter>(dc);
+    case PageSurface::bounds:
+        return std::make_unique<CoveredPassesLeftOut>(std::make_unique<DevicePainter>(dc));
+    case PageSurface::vectorPicture:
+        break;
+    }
+    return std::make_unique<DevicePainter>(dc, target.polylines);
 }
 
 void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& settings)
@@ -33,7 +39,6 @@ void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& rando
                 const PageTarget& target, const DrawingSettings& settings)
 {
     preparePage(dc, target, settings);
-    const DrawingPaths paths = chooseDrawingPaths(dc, target.surface);
-    drawSpectrumPage(dc, parameters, random, paths,
-                     target.surface == PageSurface::vectorPicture ? target.traceTails : nullptr);
+    const std::unique_ptr<PagePainter> painter = makePagePainter(dc, target);
+    drawSpectrumPage(*painter, parameters, random);
 }

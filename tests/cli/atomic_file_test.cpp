@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,7 +67,7 @@ TEST_F(AtomicFile, FailsWithTheReasonAndLeavesEverythingAsItWas)
         fs::path path;
         const char* reason;
     } cases[] = {
-        {aDirectory, "Is a directory"},
+        {aDirectory, "is a directory"},
         {directory / "missing" / "page.pdf", "No such file or directory"},
         {existing / "page.pdf", "Not a directory"},
     };
@@ -80,5 +85,92 @@ TEST_F(AtomicFile, FailsWithTheReasonAndLeavesEverythingAsItWas)
     EXPECT_TRUE(fs::is_directory(aDirectory) && fs::is_empty(aDirectory));
     EXPECT_EQ(entries(), 2u);
 }
+
+#ifndef _WIN32
+
+struct stat statusOf(const fs::path& path)
+{
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+// Replacing keeps the permission bits the owner set, whatever the umask,
+// and as root the owner and group too.
+TEST_F(AtomicFile, ReplacingKeepsModeOwnerAndGroup)
+{
+    const bool root = ::geteuid() == 0;
+    const struct {
+        mode_t mode;
+        uid_t owner;
+        gid_t group;
+    } cases[] = {
+        {0600, ::geteuid(), ::getegid()},
+        {0640, root ? 1u : ::geteuid(), root ? 1u : ::getegid()},  // daemon, as root
+        {0444, ::geteuid(), ::getegid()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode));
+        const fs::path file = directory / "page.svg";
+        std::ofstream(file) << "old";
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
+        EXPECT_EQ(writeFileAtomically(file.string(), "new"), std::nullopt);
+        EXPECT_EQ(read(file), "new");
+        const struct stat status = statusOf(file);
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+        EXPECT_EQ(status.st_uid, c.owner);
+        EXPECT_EQ(status.st_gid, c.group);
+        fs::remove(file);
+    }
+}
+
+// A symbolic link leads to the file replaced, beside which the new one is
+// made; the link stays a link.
+TEST_F(AtomicFile, ReplacesTheFileALinkLeadsTo)
+{
+    const fs::path elsewhere = directory / "elsewhere";
+    fs::create_directory(elsewhere);
+    std::ofstream(elsewhere / "page.svg") << "old";
+    const fs::path link = directory / "link.svg";
+    fs::create_symlink("elsewhere/page.svg", link);
+    EXPECT_EQ(writeFileAtomically(link.string(), "new"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "elsewhere/page.svg");
+    EXPECT_EQ(read(elsewhere / "page.svg"), "new");
+    EXPECT_EQ(entries(), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
+}
+
+// What is no regular file is refused before anything is opened (a FIFO
+// would block), and nothing is made.
+TEST_F(AtomicFile, RefusesWhatIsNoRegularFile)
+{
+    const fs::path dangling = directory / "dangling.svg";
+    fs::create_symlink("missing.svg", dangling);
+    const fs::path fifo = directory / "fifo.svg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path linkToDirectory = directory / "folder.svg";
+    fs::create_directory_symlink(directory, linkToDirectory);
+    const struct {
+        fs::path path;
+        const char* reason;
+    } cases[] = {
+        {dangling, "is a symbolic link to nothing: missing.svg"},
+        {fifo, "is not a regular file"},
+        {linkToDirectory, "is a directory"},
+        {"/dev/null", "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        EXPECT_EQ(replaceProblem(c.path.string()), c.reason);
+        EXPECT_EQ(writeFileAtomically(c.path.string(), "new"), c.reason);
+    }
+    EXPECT_FALSE(fs::exists(directory / "missing.svg"));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(entries(), 3u);
+}
+
+#endif
 
 }  // namespace

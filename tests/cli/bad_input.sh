@@ -30,6 +30,10 @@ cases=(
     "--export missing/page.svg|1|orvane: cannot write missing/page.svg: no such directory: missing"
     "--export kept.svg/page.svg|1|orvane: cannot write kept.svg/page.svg: no such directory: kept.svg"
     "--export folder.svg|1|orvane: cannot write folder.svg: is a directory"
+    "--export -|2|orvane: --export - needs --format to say the picture's format"
+    "--format png --export kept.svg|2|orvane: --format is for --export - alone: a file's name gives its format"
+    "--export - --format jpg|2|orvane: --format is one of svg, png, pdf, not 'jpg'"
+    "--export - --format png --figures|2|orvane: only one of --export -, --figures, --trace can print to standard output; give the others a file"
 )
 
 # Runs orvane with $1 (split into words) in a fresh directory holding
@@ -82,7 +86,9 @@ else
         for fs in full readonly; do mkdir "$work/$fs"; done
         mount -t tmpfs -o size=24k tmpfs "$work/full"
         printf "old" >"$work/full/kept.png"
-        mount -t tmpfs -o ro tmpfs "$work/readonly"
+        mount -t tmpfs tmpfs "$work/readonly"
+        printf "old" >"$work/readonly/kept.svg"
+        mount -o remount,ro "$work/readonly"
         for target in full/kept.png full/new.png; do
             status=0
             (cd "$work" && "$orvane" --export "$target" 2>"$work/err") || status=$?
@@ -91,10 +97,14 @@ else
         done
         [[ $(<"$work/full/kept.png") == old ]] || fail "a full disk changed the existing file"
         [[ $(ls "$work/full") == kept.png ]] || fail "a full disk left $(ls "$work/full")"
-        status=0
-        (cd "$work" && "$orvane" --export readonly/page.svg 2>"$work/err") || status=$?
-        [[ $status == 1 && $(<"$work/err") == "orvane: cannot write readonly/page.svg: Read-only file system" ]] ||
-            fail "a read-only file system gave $status, $(<"$work/err")"
+        for target in readonly/kept.svg readonly/page.svg; do
+            status=0
+            (cd "$work" && "$orvane" --export "$target" 2>"$work/err") || status=$?
+            [[ $status == 1 && $(<"$work/err") == "orvane: cannot write $target: Read-only file system" ]] ||
+                fail "a read-only file system gave $status, $(<"$work/err")"
+        done
+        [[ $(<"$work/readonly/kept.svg") == old ]] || fail "a read-only file system changed the existing file"
+        [[ $(ls "$work/readonly") == kept.svg ]] || fail "a read-only file system left $(ls "$work/readonly")"
     '
 fi
 echo "PASS"

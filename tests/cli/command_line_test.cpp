@@ -1,10 +1,9 @@
 // The command line: what each option sets, what is refused and how it is
-// said, and that the values the keys reach come through exactly.
+// said, and that values come through as given.
 
 #include "command_line.h"
 #include "model_constants.h"
 #include "option_table.h"
-#include "scripted_random_source.h"
 #include "spectrum_model.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +54,41 @@ TEST(CommandLine, SetsEveryParameterInThePanelsUnits)
     EXPECT_EQ(line.parameters.passCount, model::kPassCountDynamic);
     EXPECT_EQ(line.seed, 4294967295u);
     EXPECT_EQ(line.exports, (std::vector<std::string>{"a.svg", "b.pdf"}));
-    EXPECT_EQ(line.figures, CommandLine::Figures::csv);
+    EXPECT_EQ(line.figures.format, Report::Format::csv);
     EXPECT_TRUE(line.withoutWindow());
 
-    EXPECT_EQ(parsed({"--figures"}).figures, CommandLine::Figures::json);
-    EXPECT_EQ(parsed({"--figures=json"}).figures, CommandLine::Figures::json);
+    const CommandLine toStandardOutput =
+        parsed({"--export", "-", "--format=pdf", "--export", "page.svg"});
+    EXPECT_TRUE(toStandardOutput.pictureToStandardOutput());
+    EXPECT_EQ(toStandardOutput.pictureFormat, "pdf");
+    EXPECT_FALSE(parsed({"--export", "page.svg"}).pictureToStandardOutput());
+
+    const CommandLine reports = parsed({"--figures=csv:figures.csv", "--trace=json:-"});
+    EXPECT_EQ(reports.figures.format, Report::Format::csv);
+    EXPECT_EQ(reports.figures.file, "figures.csv");
+    EXPECT_EQ(reports.trace.format, Report::Format::json);
+    EXPECT_TRUE(reports.trace.toStandardOutput());
+    EXPECT_TRUE(reports.withoutWindow());
+    EXPECT_TRUE(parsed({"--trace"}).trace.toStandardOutput());
+    EXPECT_EQ(parsed({"--figures"}).figures.format, Report::Format::json);
+    EXPECT_EQ(parsed({"--figures=json"}).figures.format, Report::Format::json);
     EXPECT_TRUE(parsed({"-h"}).help && parsed({"--help"}).help);
     EXPECT_TRUE(parsed({"-V"}).version && parsed({"--version"}).version);
+}
+
+// Each row of the table says what its option does, and the parser does
+// nothing else: a parameter's row sets it within its range, every other
+// row takes its value.
+TEST(CommandLine, EveryOptionOfTheTableDoesOneThing)
+{
+    for (const OptionSpec& option : optionTable()) {
+        SCOPED_TRACE(option.longName);
+        EXPECT_EQ(option.range != nullptr, option.setParameter != nullptr);
+        EXPECT_NE(option.setParameter != nullptr, option.take != nullptr);
+        if (option.setParameter != nullptr) {
+            EXPECT_NE(option.argumentName, nullptr);
+        }
+    }
 }
 
 TEST(CommandLine, TakesTheBoundsThemselvesAndEveryValueBetween)
@@ -70,19 +97,14 @@ TEST(CommandLine, TakesTheBoundsThemselvesAndEveryValueBetween)
     const OptionRange noise = noiseDensityRangeDbmPerHz();
     const OptionRange bandwidth = bandwidthRangeMhz();
     // As --help prints them, to four figures.
-    EXPECT_EQ(parsed({"--amplitude", "0.0316"}).parameters.amplitude, model::kAmplitudeMinVolts);
+    EXPECT_DOUBLE_EQ(parsed({"--amplitude", "0.0316"}).parameters.amplitude,
+                     model::kAmplitudeMinVolts);
     EXPECT_EQ(parsed({"--amplitude", "316"}).parameters.amplitude, model::kAmplitudeMaxVolts);
     EXPECT_GE(parsed({"--noise", "-174"}).parameters.noiseDensity,
               model::kNoiseDensityMinWattsPerHz);
     EXPECT_EQ(parsed({"--noise", "-100"}).parameters.noiseDensity,
               model::kNoiseDensityMaxWattsPerHz);
     EXPECT_EQ(parsed({"--bandwidth", "120"}).parameters.bandwidth, model::kBandwidthMax);
-    EXPECT_EQ(parsed({"--bandwidth", "5"}).parameters.bandwidth, [] {
-        ModelParameters keys;  // nine steps down from 10 MHz, as the keys take them
-        for (int i = 0; i < 9; ++i)
-            keys.decreaseBandwidth();
-        return keys.bandwidth;
-    }());
     // Exactly.
     const std::pair<const char*, OptionRange> options[] = {
         {"--amplitude", amplitude}, {"--noise", noise}, {"--bandwidth", bandwidth}};
@@ -94,8 +116,6 @@ TEST(CommandLine, TakesTheBoundsThemselvesAndEveryValueBetween)
             EXPECT_TRUE(std::holds_alternative<CommandLine>(parse({option, text})));
         }
     }
-    EXPECT_EQ(parsed({"--bandwidth", "0.5555555555555556"}).parameters.bandwidth,
-              model::kBandwidthStep);
     EXPECT_DOUBLE_EQ(parsed({"--amplitude", "123.456"}).parameters.amplitude, 0.123456);
 }
 
@@ -129,6 +149,18 @@ TEST(CommandLine, RefusesWithOneLineThatSaysWhatIsWrong)
         {{"--dynamic=yes"}, "--dynamic takes no value"},
         {{"--export"}, "--export needs a value: FILE"},
         {{"--export="}, "--export takes a file name"},
+        {{"--format="}, "--format takes a picture format"},
+        {{"--trace=xml"}, "--trace is json or csv, not 'xml'"},
+        {{"--trace=csv:"}, "--trace takes a file name after ':'"},
+        {{"--figures=csv:a.csv", "--trace", "--figures=csv"},
+         "only one of --export -, --figures, --trace can print"},
+        {{"--export", "-"}, "--export - needs --format to say the picture's format"},
+        {{"--format", "png"}, "--format is for --export - alone"},
+        {{"--format", "png", "--export", "page.svg"}, "--format is for --export - alone"},
+        {{"--export", "-", "--format", "png", "--figures"},
+         "only one of --export -, --figures, --trace can print to standard output; give the others "
+         "a file"},
+        {{"--export", "-", "--export", "-", "--format", "png"}, "only one of"},
     };
     for (const auto& c : cases) {
         const std::variant<CommandLine, UsageError> result = parse(c.arguments);
@@ -140,43 +172,30 @@ TEST(CommandLine, RefusesWithOneLineThatSaysWhatIsWrong)
     }
 }
 
-// Parameters the keys reach, given back as options (in the panel's units,
-// every digit), start the very same page: the figures that draw no noise
-// are the model's own, to the last bit.
-TEST(CommandLine, GivesTheFiguresOfStatesTheKeysReach)
+// A value is taken as given, not as the nearest value the keys reach: the
+// keys' steps round, and nine steps down from 10 MHz are a band one whole
+// degree narrower than 5 MHz.
+TEST(CommandLine, TakesValuesAsGiven)
 {
-    const struct {
-        int amplitudeSteps, noiseSteps, bandwidthSteps;
-    } states[] = {{0, 0, 0}, {7, -3, 5}, {-40, 20, -17}, {200, -200, 300}, {-200, 200, -300}};
-    for (const auto& s : states) {
-        ModelParameters keys;
-        for (int i = 0; i < std::abs(s.amplitudeSteps); ++i)
-            s.amplitudeSteps > 0 ? keys.increaseAmplitude() : keys.decreaseAmplitude();
-        for (int i = 0; i < std::abs(s.noiseSteps); ++i)
-            s.noiseSteps > 0 ? keys.increaseNoise() : keys.decreaseNoise();
-        for (int i = 0; i < std::abs(s.bandwidthSteps); ++i)
-            s.bandwidthSteps > 0 ? keys.increaseBandwidth() : keys.decreaseBandwidth();
+    ModelParameters keys;
+    for (int i = 0; i < 9; ++i)
+        keys.decreaseBandwidth();
+    const double given = parsed({"--bandwidth", "5"}).parameters.bandwidth;
+    EXPECT_EQ(given, 0.5);
+    EXPECT_NE(given, keys.bandwidth);
+    SpectrumStatistics atFiveMhz, atNineStepsDown;
+    computeDisplayRange(parsed({"--bandwidth", "5"}).parameters, atFiveMhz);
+    computeDisplayRange(keys, atNineStepsDown);
+    EXPECT_EQ(atFiveMhz.halfBandSteps, 45);
+    EXPECT_EQ(atNineStepsDown.halfBandSteps, 44);
 
-        char amplitude[32], noise[32], bandwidth[32];
-        std::snprintf(amplitude, sizeof amplitude, "%.17g", keys.amplitude * 1000);
-        std::snprintf(noise, sizeof noise, "%.17g", 10 * std::log10(keys.noiseDensity * 1000));
-        std::snprintf(bandwidth, sizeof bandwidth, "%.17g", keys.bandwidth * 10);
-        SCOPED_TRACE(std::string(amplitude) + " mV, " + noise + " dBm/Hz, " + bandwidth + " MHz");
-        const CommandLine line =
-            parsed({"--amplitude", amplitude, "--noise", noise, "--bandwidth", bandwidth});
-
-        SeededRandomSource keysRandom(5), lineRandom(5);
-        const SpectrumStatistics expected = computeStatistics(keys, keysRandom);
-        const SpectrumStatistics got = computeStatistics(line.parameters, lineRandom);
-        EXPECT_NEAR(got.signalPowerDbm, expected.signalPowerDbm, 1e-9);
-        EXPECT_EQ(got.scaleTopDbm, expected.scaleTopDbm);
-        EXPECT_NEAR(got.inBandFractionDb, expected.inBandFractionDb, 1e-9);
-        EXPECT_NEAR(got.outOfBandFractionDb, expected.outOfBandFractionDb, 1e-9);
-        EXPECT_NEAR(got.inBandPowerDbm, expected.inBandPowerDbm, 1e-9);
-        EXPECT_NEAR(got.outOfBandPowerDbm, expected.outOfBandPowerDbm, 1e-9);
-        EXPECT_EQ(got.halfBandSteps, expected.halfBandSteps);
-        EXPECT_EQ(got.dipoleGainDbi, expected.dipoleGainDbi);
-    }
+    // -157 dBm/Hz is not the start, 2e-19 W/Hz (-156.9897 dBm/Hz).
+    EXPECT_NE(parsed({"--noise", "-157"}).parameters.noiseDensity, ModelParameters().noiseDensity);
+    EXPECT_NEAR(parsed({"--noise", "-157"}).parameters.noiseDensity, 1.9952623149688e-19, 1e-31);
+    EXPECT_EQ(parsed({"--amplitude", "3.16"}).parameters.amplitude, 3.16 / 1000);
+    // A value a hair beyond a bound, within the slack, stays as it is.
+    EXPECT_EQ(parsed({"--bandwidth", "0.5555555555555525"}).parameters.bandwidth,
+              0.5555555555555525 / 10);
 }
 
 }  // namespace

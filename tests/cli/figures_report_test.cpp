@@ -27,7 +27,7 @@ struct Report : testing::Test {
 
     ModelParameters parameters;
     SpectrumStatistics statistics;
-    std::vector<Figure> figures;
+    PanelFigures figures;
 };
 
 std::vector<std::string> csvFields(const std::string& line)
@@ -56,7 +56,7 @@ std::vector<std::string> csvFields(const std::string& line)
 TEST_F(Report, HoldsEveryFigureOfThePanel)
 {
     std::vector<std::string> names;
-    for (const Figure& f : figures)
+    for (const Figure& f : figures.all)
         names.push_back(std::string(f.name) + " " + f.unit);
     EXPECT_EQ(names,
               (std::vector<std::string>{"A mV",         "No dBm/Hz",        "Ref dBm",
@@ -67,8 +67,8 @@ TEST_F(Report, HoldsEveryFigureOfThePanel)
                                         "Neff dBm",     "Nmax dBm",         "eff/max dB",
                                         "<Nlin> dBm",   "lin/eff dB",       "<Nlog> dBm",
                                         "log/eff dB"}));
-    EXPECT_DOUBLE_EQ(figures[0].value, 3.16);
-    EXPECT_EQ(figures[12].value, statistics.snrDb);
+    EXPECT_DOUBLE_EQ(figures.all[0].value, 3.16);
+    EXPECT_EQ(figures.all[12].value, statistics.snrDb);
 }
 
 TEST_F(Report, JsonGivesEachFigureExactly)
@@ -81,16 +81,16 @@ TEST_F(Report, JsonGivesEachFigureExactly)
     std::size_t i = 0;
     for (auto m = std::sregex_iterator(json.begin(), json.end(), entry);
          m != std::sregex_iterator(); ++m, ++i) {
-        ASSERT_LT(i, figures.size());
-        EXPECT_EQ((*m)[1].str(), figures[i].name);
-        EXPECT_EQ((*m)[2].str(), figures[i].unit);
+        ASSERT_LT(i, figures.all.size());
+        EXPECT_EQ((*m)[1].str(), figures.all[i].name);
+        EXPECT_EQ((*m)[2].str(), figures.all[i].unit);
         const double read = std::strtod((*m)[3].str().c_str(), nullptr);
-        if (figures[i].setting)
-            EXPECT_NEAR(read, figures[i].value, 1e-11 * std::abs(figures[i].value));
+        if (figures.all[i].setting)
+            EXPECT_NEAR(read, figures.all[i].value, 1e-11 * std::abs(figures.all[i].value));
         else
-            EXPECT_EQ(read, figures[i].value);
+            EXPECT_EQ(read, figures.all[i].value);
     }
-    EXPECT_EQ(i, figures.size());
+    EXPECT_EQ(i, figures.all.size());
     EXPECT_NE(figuresAsJson(parameters, std::nullopt, figures).find("\"seed\": null"),
               std::string::npos);
 }
@@ -119,7 +119,7 @@ TEST_F(Report, CsvHasAHeaderAndOneRowThatAgree)
     const std::vector<std::string> names = csvFields(header);
     const std::vector<std::string> values = csvFields(row);
     ASSERT_EQ(names.size(), values.size());
-    ASSERT_EQ(names.size(), 3 + figures.size());
+    ASSERT_EQ(names.size(), 3 + figures.all.size());
     EXPECT_EQ(names[0], "auto scale");
     EXPECT_EQ(values[2], "");  // unseeded
     EXPECT_EQ(names[3 + 12], "S/N [dB]");

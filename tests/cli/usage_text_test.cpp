@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -39,6 +40,33 @@ TEST(UsageText, ShowsEveryOptionOfTheTableWithItsRange)
             EXPECT_LE(line.size(), 79u) << line;
         }
     }
+}
+
+// Each range's start as --help prints it is the start to its last printed
+// digit: the noise density starts at 2e-19 W/Hz, -156.9897 dBm/Hz, which
+// "-157" would not be.
+TEST(UsageText, PrintsEachStartToItsLastDigit)
+{
+    std::string help;  // one line per option: wrapped lines joined again
+    for (char c : usageText(kExtensions))
+        if (c != '\n' && !(c == ' ' && !help.empty() && help.back() == ' '))
+            help += c;
+    for (const OptionSpec& option : optionTable()) {
+        if (option.range == nullptr)
+            continue;
+        SCOPED_TRACE(option.longName);
+        const std::string synopsis = std::string("--") + option.longName + "=";
+        const std::size_t line = help.find(synopsis);
+        const std::size_t start = help.find("(start ", line);
+        ASSERT_NE(start, std::string::npos);
+        const std::string printed = help.substr(start + 7, help.find(')', start) - (start + 7));
+        const std::size_t point = printed.find('.');
+        const int decimals =
+            point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
+        EXPECT_NEAR(std::stod(printed), option.range().start, 0.5 * std::pow(10.0, -decimals))
+            << printed;
+    }
+    EXPECT_NE(help.find("(start -156.99)"), std::string::npos);
 }
 
 }  // namespace

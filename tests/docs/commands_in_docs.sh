@@ -11,14 +11,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Each block as "file|its first line|how": "run FUNCTION" runs it here with
-# that function; "elsewhere: ..." and "not run: ..." say who runs it or why
-# it cannot run.
-readonly known_blocks=(
-    "README.md|git clone <this repository> orvane && cd orvane|elsewhere: fresh.debian12 and fresh.debian13 clone the sources on fresh roots and run scripts/run.sh and scripts/test.sh --setup there as a user with sudo; scripts/test.sh --quick and scripts/test.sh are the test command that runs this test"
-    "README.md|# the page for A = 3.16 mV, No = -150 dBm/Hz, B = 5 MHz in dynamic mode|elsewhere: cli.readme_examples runs it with the built program as orvane and checks what it leaves; fresh.debian12 and fresh.debian13 run it with the program scripts/run.sh installed"
-    "README.md|cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \\|run packagers_block"
-)
+# The table: each block by its file and its first line, and how it is run:
+# "run FUNCTION" runs it here with that function; "elsewhere: ..." and
+# "not run: ..." say which test runs it or why none can.
+known_files=() known_lines=() known_hows=()
+known() {  # known FILE FIRST-LINE HOW
+    known_files+=("$1") known_lines+=("$2") known_hows+=("$3")
+}
+known README.md "git clone <this repository> orvane && cd orvane" \
+    "elsewhere: fresh.debian12 and fresh.debian13 clone the sources on fresh roots and run scripts/run.sh and scripts/test.sh --setup there as a user with sudo; scripts/test.sh --quick and scripts/test.sh are the test command that runs this test"
+known README.md "# the page for A = 3.16 mV, No = -150 dBm/Hz, B = 5 MHz in dynamic mode" \
+    "elsewhere: cli.readme_examples runs it with the built program as orvane and checks what it leaves; fresh.debian12 and fresh.debian13 run it with the program scripts/run.sh installed"
+known README.md "cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \\" \
+    "run packagers_block"
+known docs/testing.md "ORVANE_TEST_EXCLUDE='fresh|windows' scripts/test.sh" \
+    "not run: it is the test command, which runs this test; run from here it would take 40 minutes and run this test again"
 
 # The shell blocks of one Markdown file, each into its own numbered file in
 # DIR. A console block keeps only its commands, the lines after "$ ".
@@ -58,7 +65,7 @@ packagers_block() {  # packagers_block BLOCK
 }
 
 cd "$source_dir"
-declare -A seen=()
+seen=()
 ran=0
 for markdown in README.md docs/*.md; do
     mkdir -p "$work/blocks/$markdown"
@@ -67,11 +74,10 @@ for markdown in README.md docs/*.md; do
         [[ -e $block ]] || continue
         first_line=$(head -n 1 "$block")
         how=""
-        for row in "${known_blocks[@]}"; do
-            IFS='|' read -r row_file row_line row_how <<<"$row"
-            if [[ $row_file == "$markdown" && $row_line == "$first_line" ]]; then
-                how=$row_how
-                seen[$row]=1
+        for i in "${!known_files[@]}"; do
+            if [[ ${known_files[i]} == "$markdown" && ${known_lines[i]} == "$first_line" ]]; then
+                how=${known_hows[i]}
+                seen[i]=1
             fi
         done
         [[ -n $how ]] || fail "$markdown has a shell block this test does not know, starting: $first_line"
@@ -81,7 +87,7 @@ for markdown in README.md docs/*.md; do
         esac
     done
 done
-for row in "${known_blocks[@]}"; do
-    [[ -n ${seen[$row]:-} ]] || fail "no longer in the docs: ${row%|*}"
+for i in "${!known_files[@]}"; do
+    [[ -n ${seen[i]:-} ]] || fail "no longer in ${known_files[i]}: ${known_lines[i]}"
 done
-echo "PASS: ${#known_blocks[@]} blocks known, $ran run here"
+echo "PASS: ${#known_files[@]} blocks known, $ran run here"

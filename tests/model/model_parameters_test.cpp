@@ -130,14 +130,17 @@ TEST(ParameterToggles, FlipBetweenTheirTwoValues)
 {
     ModelParameters parameters;
     EXPECT_EQ(parameters.passCount, 1);
+    EXPECT_FALSE(parameters.dynamic());
     EXPECT_EQ(parameters.autoScale, 0);
     parameters.toggleDynamic();
     parameters.toggleAutoScale();
     EXPECT_EQ(parameters.passCount, 85);
+    EXPECT_TRUE(parameters.dynamic());
     EXPECT_EQ(parameters.autoScale, 1);
     parameters.toggleDynamic();
     parameters.toggleAutoScale();
     EXPECT_EQ(parameters.passCount, 1);
+    EXPECT_FALSE(parameters.dynamic());
     EXPECT_EQ(parameters.autoScale, 0);
 }
 

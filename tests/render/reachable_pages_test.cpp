@@ -58,7 +58,7 @@ TEST_P(ReachablePage, ShowsOnlyFiniteFiguresAtFinitePlaces)
     // trace heights come from the same sampler, whose range the trace
     // sampler's own tests check. A non-finite coordinate makes the picture
     // unreadable (an exception, so a failure).
-    renderPageToSvg(file, corner.parameters(), random, TraceStroking::lastPassOnly);
+    renderPageToSvg(file, corner.parameters(), random, SvgDrawing::screenShortcut);
     const SvgPicture picture = readSvgPicture(file);
 
     ASSERT_FALSE(picture.texts.empty());

@@ -59,11 +59,11 @@ protected:
     }
 
     SvgPicture render(const ModelParameters& parameters,
-                      TraceStroking stroking = TraceStroking::lastPassOnly)
+                      SvgDrawing drawing = SvgDrawing::screenShortcut)
     {
         SeededRandomSource random(kSeed);
         const std::string file = processTempFile("spectrum_page.svg");
-        renderPageToSvg(file, parameters, random, stroking);
+        renderPageToSvg(file, parameters, random, drawing);
         drawCount_ = random.drawCount();
         return readSvgPicture(file);
     }
@@ -364,10 +364,10 @@ TEST_F(SpectrumPageSvg, DynamicModeKeepsTheBandEdgeMarkersOnTheBandEdgesInEveryP
 {
     ModelParameters parameters;
     parameters.passCount = 85;
-    for (TraceStroking stroking : {TraceStroking::lastPassOnly, TraceStroking::everyPass}) {
-        const bool everyPass = stroking == TraceStroking::everyPass;
+    for (SvgDrawing drawing : {SvgDrawing::screenShortcut, SvgDrawing::picture}) {
+        const bool everyPass = drawing == SvgDrawing::picture;
         SCOPED_TRACE(everyPass ? "every pass" : "last pass only");
-        const SvgPicture picture = render(parameters, stroking);
+        const SvgPicture picture = render(parameters, drawing);
         EXPECT_EQ(drawCount_, 1000000 + 85 * 16515);
 
         EXPECT_EQ(textsReading(picture, "signal:").size(), 1u);  // the panel once

@@ -1,6 +1,8 @@
 #include "page_rendering.h"
 
+#include "device_painter.h"
 #include "page_renderer.h"
+#include "pass_filters.h"
 #include "spectrum_page.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +39,17 @@ std::string processTempFile(const std::string& name)
 }
 
 void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,
-                     RandomSource& random, TraceStroking stroking, TraceTailSink* traceTails)
+                     RandomSource& random, SvgDrawing drawing, PolylineSink* polylines)
 {
     wxSVGFileDC dc(fileName, kPageWidthPixels, kPageHeightPixels);
-    const PageTarget target{PageSurface::vectorPicture, wxPoint(0, 0), traceTails};
-    if (stroking == TraceStroking::everyPass) {
+    const PageTarget target{PageSurface::vectorPicture, wxPoint(0, 0), polylines};
+    if (drawing == SvgDrawing::picture) {
         renderPage(dc, parameters, random, target);
         return;
     }
     preparePage(dc, target, DrawingSettings());
-    drawSpectrumPage(dc, parameters, random, DrawingPaths{TraceStroking::lastPassOnly, nullptr},
-                     traceTails);
+    CoveredTraceLeftOut painter(std::make_unique<DevicePainter>(dc, polylines));
+    drawSpectrumPage(painter, parameters, random);
 }
 
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random, wxPoint scroll,
@@ -63,7 +65,8 @@ wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& rando
             renderPage(dc, parameters, random, target);
         } else {
             preparePage(dc, target, DrawingSettings());
-            drawSpectrumPage(dc, parameters, random, DrawingPaths::plain());
+            DevicePainter painter(dc);
+            drawSpectrumPage(painter, parameters, random);
         }
     }
     return bitmap.ConvertToImage();

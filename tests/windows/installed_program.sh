@@ -75,4 +75,12 @@ expect_fact "trace-polylines 1"
 [[ $(sed -n 2p "$work_dir/figures") == 0,0,3,3.16,* ]] ||
     fail "--figures=csv printed no row of the figures: $(sed -n 2p "$work_dir/figures")"
 
+# An export over a hidden file replaces it and keeps it hidden.
+(cd "$work_dir" && "$windows_scripts/wine-run.sh" attrib +h page.emf &&
+    DISPLAY="" "$windows_scripts/wine-run.sh" "$INSTALLED_PROGRAM" --seed 4 --export page.emf) ||
+    fail "orvane --export over a hidden page.emf failed"
+(cd "$work_dir" && "$windows_scripts/wine-run.sh" attrib page.emf) >"$work_dir/attributes"
+grep -q '^ *[A-Z ]*H[A-Z ]* .*page\.emf' "$work_dir/attributes" ||
+    fail "the exported page.emf is no longer hidden: $(<"$work_dir/attributes")"
+
 echo "PASS"

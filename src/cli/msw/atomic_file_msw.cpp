@@ -29,14 +29,29 @@ std::string reason(DWORD error)
     return text;
 }
 
+std::optional<std::string> problemOf(const std::wstring& target)
+{
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return "is a directory";
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DEVICE) != 0)
+        return "is not a regular file";
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> replaceProblem(const std::string& path)
+{
+    return problemOf(wide(path));
+}
 
 std::optional<std::string> writeFileAtomically(const std::string& path, const std::string& bytes)
 {
     const std::wstring target = wide(path);
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return "Is a directory";
+    if (std::optional<std::string> problem = problemOf(target))
+        return problem;
+    const bool replacing = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
 
     // Beside the file, under a name nobody else picks.
     std::random_device random;
@@ -64,8 +79,14 @@ std::optional<std::string> writeFileAtomically(const std::string& path, const st
     ok = ok && FlushFileBuffers(file) != 0;
     DWORD error = ok ? 0 : GetLastError();
     CloseHandle(file);
-    if (ok && !MoveFileExW(temporary.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    // ReplaceFileW gives the new file the old one's attributes (hidden,
+    // say) and access list; a new name takes a plain move.
+    const bool placed =
+        ok && (replacing ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+                         : MoveFileExW(temporary.c_str(), target.c_str(),
+                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0);
+    if (ok && !placed) {
         ok = false;
         error = GetLastError();
     }

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -13,6 +16,41 @@ namespace {
 std::string reason(int error)
 {
     return std::strerror(error);
+}
+
+// What a file to write lands on: the path, or the file a symbolic link at
+// it leads to, with that file's status where there is one.
+struct Target {
+    std::string path;
+    std::optional<struct stat> existing;
+};
+
+std::variant<Target, std::string> findTarget(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? std::variant<Target, std::string>(Target{path, std::nullopt})
+                               : reason(errno);
+    Target target{path, status};
+    if (S_ISLNK(status.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved) == nullptr) {
+            if (errno != ENOENT)
+                return reason(errno);
+            std::vector<char> link(PATH_MAX);
+            const ssize_t length = ::readlink(path.c_str(), link.data(), link.size() - 1);
+            return "is a symbolic link to nothing: " +
+                   std::string(link.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+        }
+        if (::stat(resolved, &status) != 0)
+            return reason(errno);
+        target = Target{resolved, status};
+    }
+    if (S_ISDIR(status.st_mode))
+        return std::string("is a directory");
+    if (!S_ISREG(status.st_mode))
+        return std::string("is not a regular file");
+    return target;
 }
 
 // Writes everything, across short writes and interruptions.
@@ -30,16 +68,45 @@ bool writeAll(int fd, const std::string& bytes)
     return true;
 }
 
+// The new file gets the old one's owner and group where this process may
+// give them (as root; a user may give a group they belong to), then its
+// permission bits: after the owner, since a change of owner clears the
+// set-user-ID bit.
+bool keepOwnerAndMode(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno == EPERM)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// A new file gets the mode any new file would: mkstemp's 0600 opened to
+// what the umask allows.
+bool newFileMode(int fd)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0;
+}
+
 }  // namespace
+
+std::optional<std::string> replaceProblem(const std::string& path)
+{
+    const std::variant<Target, std::string> target = findTarget(path);
+    if (const auto* problem = std::get_if<std::string>(&target))
+        return *problem;
+    return std::nullopt;
+}
 
 std::optional<std::string> writeFileAtomically(const std::string& path, const std::string& bytes)
 {
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))
-        return reason(EISDIR);
+    const std::variant<Target, std::string> found = findTarget(path);
+    if (const auto* problem = std::get_if<std::string>(&found))
+        return *problem;
+    const Target& target = std::get<Target>(found);
 
-    // Beside the file, so that the rename stays on its file system.
-    std::string pattern = path + ".XXXXXX";
+    // Beside the file replaced, so that the rename stays on its file system.
+    std::string pattern = target.path + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -47,17 +114,14 @@ std::optional<std::string> writeFileAtomically(const std::string& path, const st
         return reason(errno);
     const std::string temporary = name.data();
 
-    // A new file gets the mode any new file would: mkstemp's 0600 opened to
-    // what the umask allows.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = (target.existing ? keepOwnerAndMode(fd, *target.existing) : newFileMode(fd)) &&
+              writeAll(fd, bytes) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (ok && ::rename(temporary.c_str(), target.path.c_str()) != 0) {
         ok = false;
         error = errno;
     }

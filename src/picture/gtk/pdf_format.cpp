@@ -3,8 +3,6 @@
 // text in an embedded font. Office programs paste it as a vector graphic.
 #include "picture_format.h"
 
-#include "page_renderer.h"
-
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <wx/dcgraph.h>
@@ -56,10 +54,7 @@ std::optional<std::string> drawPdfPicture(const PageSnapshot& snapshot)
     cairo_scale(cairo, kPointsPerUnit, kPointsPerUnit);
     if (cairo_status(cairo) == CAIRO_STATUS_SUCCESS) {
         wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
-        ReplayRandomSource draws = replayDraws(snapshot);
-        const PageView& view = snapshot.view;
-        renderPage(dc, view.parameters, draws, snapshotTarget(snapshot, PageSurface::vectorPicture),
-                   view.settings);
+        renderSnapshot(dc, snapshot, snapshotTarget(snapshot, PageSurface::vectorPicture));
     }
     cairo_destroy(cairo);
     cairo_surface_finish(surface);
