@@ -23,6 +23,9 @@ install_for_user() {
     local prefix=$HOME/.local
     cmake --install "$build_dir" --prefix "$prefix" >"$build_dir/install.log" ||
         { cat "$build_dir/install.log" >&2; exit 1; }
+    # Any later install from this tree (a packaging test) writes its own
+    # install_manifest.txt: the list of what is installed here is kept apart.
+    cp "$build_dir/install_manifest.txt" "$build_dir/installed_for_you.txt"
     echo "Installed Orvane for you: $prefix/bin/orvane, its man page and its menu entry"
     case ":$PATH:" in
         *":$prefix/bin:"*) ;;
