@@ -244,6 +244,11 @@ step "the README's command-line examples as $user"
 # shellcheck disable=SC2016 # expanded in the newcomer's shell
 as_newcomer 'bash tests/cli/readme_examples.sh "$(command -v orvane)" README.md'
 
+step "the README's removal of what scripts/run.sh installed"
+# shellcheck disable=SC2016 # expanded in the newcomer's shell
+as_newcomer 'xargs rm <build/installed_for_you.txt && ! command -v orvane >/dev/null &&
+             left=$(find ~/.local -type f) && { [[ -z $left ]] || { echo "left: $left"; false; }; }'
+
 # The copy under X11 and Wayland and pasted into LibreOffice Draw, the
 # command line without a display, and the packaging checks.
 selected=(e2e.clipboard_picture wayland.clipboard_picture office.draw_paste cli.bad_input
