@@ -30,6 +30,10 @@ readonly SANITIZED=${ORVANE_SANITIZED:-0}
 over_limit() {
     ((SANITIZED)) || fail "$1"
 }
+# How a measured size is judged, for the lines that print it.
+judged_by() {  # judged_by LIMIT_KB
+    if ((SANITIZED)); then echo "not judged under AddressSanitizer"; else echo "limit $1 kB"; fi
+}
 
 page_is_painted() {
     import -window "$window" -crop "1x1+$FRAME_PROBE_X+$FRAME_PROBE_Y" -depth 8 txt:- 2>/dev/null |
@@ -71,7 +75,7 @@ done
 last_kb=$(resident_kilobytes)
 limit_kb=$((first_kb * (100 + ALLOWED_GROWTH_PERCENT) / 100))
 echo "resident memory: $first_kb kB after the first paint and copy, $last_kb kB after" \
-     "$((COPY_ROUNDS * REPAINTS_PER_ROUND)) paints and $COPY_ROUNDS copies (limit $limit_kb kB)"
+     "$((COPY_ROUNDS * REPAINTS_PER_ROUND)) paints and $COPY_ROUNDS copies ($(judged_by "$limit_kb"))"
 ((last_kb <= limit_kb)) || over_limit "resident memory grew from $first_kb kB to $last_kb kB"
 
 # Dynamic mode. The copy's picture stays on offer; every format is pasted,
@@ -96,7 +100,7 @@ for ((copy = 1; copy <= DYNAMIC_COPIES; ++copy)); do
     repaint_and_wait
     copy_kb=$(resident_kilobytes)
     echo "dynamic mode: $before_copies_kb kB before the first copy, $copy_kb kB after copy $copy" \
-         "(limit $copy_limit_kb kB)"
+         "($(judged_by "$copy_limit_kb"))"
     ((copy_kb <= copy_limit_kb)) ||
         over_limit "copy $copy in dynamic mode left $copy_kb kB resident, from $before_copies_kb kB"
     if [[ -z $after_first_copy_kb ]]; then
