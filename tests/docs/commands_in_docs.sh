@@ -56,11 +56,16 @@ packagers_block() {  # packagers_block BLOCK
     sed "s|/path/to/staging|$staging|g" "$1" >"$work/block.sh"
     (cd "$copy" && CMAKE_BUILD_PARALLEL_LEVEL=2 bash -euo pipefail "$work/block.sh" >"$work/block.log" 2>&1) ||
         { tail -n 40 "$work/block.log"; fail "the packagers' block ended with an error"; }
-    "$staging/usr/bin/orvane" --help | grep -q -- '--export' || fail "the staged program prints no options"
+    # Read whole before they are searched: grep -q stops reading at its
+    # first match, and the writer would fail on the closed pipe.
+    local help contents
+    help=$("$staging/usr/bin/orvane" --help)
+    grep -q -- '--export' <<<"$help" || fail "the staged program prints no options"
     [[ -s $staging/usr/share/man/man1/orvane.1.gz ]] || fail "the staged tree has no man page"
     local debs=("$copy"/orvane_*.deb)
     [[ -s ${debs[0]} ]] || fail "cpack left no .deb in the source root"
-    dpkg-deb -c "${debs[0]}" | grep -q ' ./usr/bin/orvane$' || fail "the .deb holds no usr/bin/orvane"
+    contents=$(dpkg-deb -c "${debs[0]}")
+    grep -q ' ./usr/bin/orvane$' <<<"$contents" || fail "the .deb holds no usr/bin/orvane"
     echo "packagers' block: staged tree and ${debs[0]##*/}"
 }
 
