@@ -1,7 +1,7 @@
 #include "separate_segment_page.h"
 
 #include "device_painter.h"
-#include "pass_filters.h"
+#include "forwarding_painter.h"
 #include "spectrum_page.h"
 
 #if ORVANE_SPEED_PATHS

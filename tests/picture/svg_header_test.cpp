@@ -1,4 +1,4 @@
-#include "svg_extent.h"
+#include "svg_header.h"
 
 #include <gtest/gtest.h>
 

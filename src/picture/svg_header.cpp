@@ -1,4 +1,4 @@
-#include "svg_extent.h"
+#include "svg_header.h"
 
 #include <optional>
 
@@ -54,5 +54,57 @@ bool fitSvgToExtent(std::string& svg, const PictureExtent& extent)
         fittedTagEnd = fitted.find('>', tagBegin);
     }
     svg = std::move(fitted);
+    return true;
+}
+
+namespace {
+
+std::string xmlEscaped(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The span of the first `name` element's content.
+std::optional<Span> findElementContent(const std::string& text, const std::string& name)
+{
+    const std::string opening = '<' + name + '>';
+    const std::size_t begin = text.find(opening);
+    if (begin == std::string::npos)
+        return std::nullopt;
+    const std::size_t contentBegin = begin + opening.size();
+    const std::size_t end = text.find("</" + name + '>', contentBegin);
+    if (end == std::string::npos)
+        return std::nullopt;
+    return Span{contentBegin, end};
+}
+
+}  // namespace
+
+bool describeSvg(std::string& svg, const PictureDescription& description)
+{
+    const std::optional<Span> title = findElementContent(svg, "title");
+    const std::optional<Span> desc = findElementContent(svg, "desc");
+    if (!title || !desc || desc->begin < title->end)
+        return false;
+    // The later element first, so the earlier one's place still holds.
+    svg.replace(desc->begin, desc->end - desc->begin,
+                xmlEscaped(description.creator + ": " + description.settings));
+    svg.replace(title->begin, title->end - title->begin, xmlEscaped(description.title));
     return true;
 }
