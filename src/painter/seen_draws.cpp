@@ -33,11 +33,28 @@ void SeenDraws::endPass()
 {
     if (laterFill_)
         return;
-    // The last pass is over: what is seen of all of them goes on, in order.
+    // The last pass is over: what is seen of all of them goes on, in order,
+    // but for blocks left empty.
     inPasses_ = false;
+    bool beginPending = false;
     for (const Draw& draw : draws_) {
-        if (!draw.repeatedLater)
-            handOn(draw);
+        if (draw.repeatedLater)
+            continue;
+        if (draw.kind == Kind::beginBlock) {
+            beginPending = true;
+            continue;
+        }
+        if (draw.kind == Kind::endBlock) {
+            if (!beginPending)
+                next_.endBlock();
+            beginPending = false;
+            continue;
+        }
+        if (beginPending) {
+            next_.beginBlock();
+            beginPending = false;
+        }
+        handOn(draw);
     }
     draws_.clear();
     lastOfKey_.clear();
@@ -131,11 +148,12 @@ void SeenDraws::text(const std::string& text, int x, int y, const DrawStyle& sty
         next_.text(text, x, y, style);
         return;
     }
-    const wxSize size = textSize(text, style.font);
-    if (hiddenLater({x, y, x + size.x - 1, y + size.y - 1}, true))
-        return;
-    keep({Kind::text, style, {}, {x, y, size.x, size.y}, text, {}},
-         numbersKey('t', {x, y}, style) + text);
+    if (laterFill_) {
+        const wxSize size = textSize(text, style.font);
+        if (hiddenLater({x, y, x + size.x - 1, y + size.y - 1}, true))
+            return;
+    }
+    keep({Kind::text, style, {}, {x, y, 0, 0}, text, {}}, numbersKey('t', {x, y}, style) + text);
 }
 
 void SeenDraws::rectangle(const PageRect& rect, const DrawStyle& style)
