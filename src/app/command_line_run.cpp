@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 #include "command_line_trace.h"
 #include "figures_report.h"
+#include "option_table.h"
 #include "picture_format.h"
 #include "spectrum_model.h"
 #include "standard_output.h"
@@ -86,7 +87,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
             const PictureFormat* format = formatForExtension(line.pictureFormat);
             if (format == nullptr)
                 return failure(kUsageErrorStatus, "--format is one of " + formatExtensions("") +
-                                                      ", not '" + line.pictureFormat + "'");
+                                                      ", not '" + shown(line.pictureFormat) + "'");
             pictures.push_back({path, format});
             continue;
         }
@@ -96,7 +97,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
             extension.size() > 1 ? formatForExtension(extension.substr(1)) : nullptr;
         if (format == nullptr)
             return failure(kUsageErrorStatus,
-                           path + ": the name must end in one of " + formatExtensions("."));
+                           shown(path) + ": the name must end in one of " + formatExtensions("."));
         pictures.push_back({path, format});
     }
     std::vector<std::string> files;
@@ -108,7 +109,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         if (path.empty() || path == kStandardOutput)
             continue;
         if (std::optional<std::string> problem = placeProblem(std::filesystem::u8path(path)))
-            return failure(kFailureStatus, "cannot write " + path + ": " + *problem);
+            return failure(kFailureStatus, "cannot write " + shown(path) + ": " + *problem);
     }
 
     std::vector<Output> outputs;
@@ -164,7 +165,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         if (output.path == kStandardOutput)
             continue;
         if (std::optional<std::string> reason = writeFileAtomically(output.path, output.bytes))
-            return failure(kFailureStatus, "cannot write " + output.path + ": " + *reason);
+            return failure(kFailureStatus, "cannot write " + shown(output.path) + ": " + *reason);
     }
     // Standard output last: the files are whole whatever its reader does.
     for (const Output& output : outputs) {
