@@ -73,6 +73,30 @@ int printed(const std::string& bytes, const std::string& what)
     return failure(kFailureStatus, "cannot print " + what + ": " + result.reason);
 }
 
+// The figures and the trace the command line asks for, of the drawing
+// whose draws `draws` gives from its start.
+void addReports(const CommandLine& line, RandomSource& draws, std::vector<Output>& outputs)
+{
+    const auto placeOf = [](const Report& report) {
+        return report.file.empty() ? std::string(kStandardOutput) : report.file;
+    };
+    const SpectrumStatistics statistics = computeStatistics(line.parameters, draws);
+    if (line.figures.asked()) {
+        const PanelFigures figures = panelFigures(line.parameters, statistics);
+        outputs.push_back({placeOf(line.figures), "the figures",
+                           line.figures.format == Report::Format::csv
+                               ? figuresAsCsv(line.parameters, line.seed, figures)
+                               : figuresAsJson(line.parameters, line.seed, figures)});
+    }
+    if (line.trace.asked()) {
+        const TraceData trace = recordTrace(line.parameters, statistics, draws);
+        outputs.push_back({placeOf(line.trace), "the trace",
+                           line.trace.format == Report::Format::csv
+                               ? traceAsCsv(trace)
+                               : traceAsJson(line.parameters, line.seed, trace)});
+    }
+}
+
 }  // namespace
 
 int runWithoutWindow(const CommandLine& line, const char* programName)
@@ -141,24 +165,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         std::optional<ReplayRandomSource> replay;
         if (snapshot)
             replay.emplace(replayDraws(*snapshot));
-        RandomSource& draws = replay ? static_cast<RandomSource&>(*replay) : random;
-        const SpectrumStatistics statistics = computeStatistics(line.parameters, draws);
-        if (line.figures.asked()) {
-            const PanelFigures figures = panelFigures(line.parameters, statistics);
-            outputs.push_back({line.figures.file.empty() ? kStandardOutput : line.figures.file,
-                               "the figures",
-                               line.figures.format == Report::Format::csv
-                                   ? figuresAsCsv(line.parameters, line.seed, figures)
-                                   : figuresAsJson(line.parameters, line.seed, figures)});
-        }
-        if (line.trace.asked()) {
-            const TraceData trace = recordTrace(line.parameters, statistics, draws);
-            outputs.push_back({line.trace.file.empty() ? kStandardOutput : line.trace.file,
-                               "the trace",
-                               line.trace.format == Report::Format::csv
-                                   ? traceAsCsv(trace)
-                                   : traceAsJson(line.parameters, line.seed, trace)});
-        }
+        addReports(line, replay ? static_cast<RandomSource&>(*replay) : random, outputs);
     }
 
     for (const Output& output : outputs) {
