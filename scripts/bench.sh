@@ -51,22 +51,6 @@ python3 "$root/bench/real_program.py" "$build_dir/src/app/orvane" --runs "$real_
 if $record; then
     commit=$(git -C "$root" rev-parse --short HEAD)
     git -C "$root" diff --quiet HEAD -- src bench || commit="$commit with uncommitted changes"
-    {
-        echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') at commit $commit, on $(nproc) cores" \
-             "(load $(cut -d' ' -f1-3 /proc/loadavg)), by \`scripts/bench.sh --record\`:"
-        echo
-        echo '```'
-        cat "$figures"
-        echo '```'
-    } >"$figures.section"
-    python3 - "$root/docs/performance.md" "$figures.section" <<'PY'
-import sys
-page, section = sys.argv[1], open(sys.argv[2]).read()
-text = open(page).read()
-begin = text.index("-->", text.index("<!-- Written by scripts/bench.sh --record")) + 4
-end = text.index("<!-- end of measured figures -->")
-open(page, "w").write(text[:begin] + section + text[end:])
-PY
-    rm -f "$figures.section"
+    python3 "$root/scripts/record_performance.py" "$root/docs/performance.md" "$figures" --commit "$commit"
     echo "Written into docs/performance.md"
 fi

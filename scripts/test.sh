@@ -14,11 +14,14 @@
 #                             Windows tests
 #   scripts/test.sh --quick   the loop for development: the tests that need
 #                             no keyboard focus (model, page, cli, picture, app,
-#                             drawing, style) in parallel, one build
+#                             drawing, style, scripts) in parallel, one build
 #   scripts/test.sh --setup   install, configure and build; no tests
 #
-# A failing pass does not stop the next one; the run ends with one summary
-# of every test that failed, and fails if any did.
+# Every pass runs on one private virtual X display that the script starts
+# and ends. A failing pass does not stop the next one; the run ends with
+# every test that failed, the skipped ones, and "Summary: N passed, N
+# failed" (", N skipped"), counted from the JUnit files CTest writes, and
+# fails if any test did.
 #
 # ORVANE_TEST_EXCLUDE   a CTest label expression of tests to leave out,
 #                       e.g. 'fresh|windows'
@@ -33,52 +36,8 @@ plain_dir=$root/build-plain
 storm_commands=${ORVANE_STORM_COMMANDS:-2000}
 exclude=${ORVANE_TEST_EXCLUDE:-}
 
-# Runs the passes in one private X server; the tests that share its keyboard
-# focus and clipboard are marked to run alone (RUN_SERIAL).
-run_passes() {
-    local log passed=0 failed=0 failures=() pass title dir run leave args status summary total failed_here
-    log=$(mktemp)
-    for pass in "$@"; do
-        IFS=';' read -r title dir run leave <<<"$pass"
-        [[ -n $exclude ]] && leave=${leave:+$leave|}$exclude
-        args=(--output-on-failure --parallel "$(nproc)" --no-tests=ignore)
-        [[ -n $run ]] && args+=(--label-regex "^($run)$")
-        [[ -n $leave ]] && args+=(--label-exclude "^($leave)$")
-        if [[ $dir == "$sanitize_dir" ]]; then
-            args+=(--preset sanitize)  # found in the source directory
-        elif [[ $dir == "$plain_dir" ]]; then
-            args+=(--preset plain)
-        else
-            args+=(--test-dir "$dir" --timeout 3600)
-        fi
-        echo
-        echo "== $title"
-        status=0
-        (cd "$root" && ctest "${args[@]}") 2>&1 | tee "$log" || status=$?
-        if summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log"); then
-            read -r total failed_here <<<"$(sed -E 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+).*/\2 \1/' <<<"$summary")"
-            passed=$((passed + total - failed_here))
-            failed=$((failed + failed_here))
-            while IFS= read -r line; do
-                failures+=("$title: ${line#"${line%%[![:space:]]*}"}")
-            done < <(sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
-        elif ((status != 0)); then  # no summary: nothing ran, or CTest itself failed
-            failed=$((failed + 1))
-            failures+=("$title: CTest did not run")
-        fi
-    done
-    rm -f "$log"
-    echo
-    if ((${#failures[@]})); then
-        echo "Every test that failed:"
-        printf '  %s\n' "${failures[@]}"
-    fi
-    echo "Summary: $passed passed, $failed failed"
-    ((failed == 0))
-}
 mode=full
 case "${1:-}" in
-    --run-passes) shift; run_passes "$@"; exit ;;  # inside the X server
     "") ;;
     --quick) mode=quick ;;
     --setup) mode=setup ;;
@@ -111,17 +70,86 @@ fi
 # The passes, each "title;directory;labels to run;labels to leave out" (CTest
 # label expressions; empty: all, none). Every test has one label: model,
 # page, picture, app, drawing, window, e2e, wayland, office (the copy pasted
-# into LibreOffice Draw), storm, packaging, style, fresh or windows.
+# into LibreOffice Draw), storm, packaging, style, scripts, fresh or windows.
 if [[ $mode == quick ]]; then
-    passes=("Quick tests;$build_dir;model|page|cli|picture|app|drawing|style;")
+    passes=("Quick tests;$build_dir;model|page|cli|picture|app|drawing|style|scripts;")
 else
     passes=("Tests of the normal build;$build_dir;;storm|fresh|windows"
             "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|cli|picture|app|drawing|window|e2e|storm;"
             "The plain drawing alone;$plain_dir;drawing|window;"
             "Fresh-machine and Windows tests;$build_dir;fresh|windows;")
 fi
-# -noreset: by default the X server resets when its last client leaves and
-# refuses connections meanwhile, which a test starting at that moment would
-# read as "no display".
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
-    "$root/scripts/test.sh" --run-passes "${passes[@]}"
+# What the run leaves behind goes here: the X server's cookie and log, and
+# each pass's results as CTest writes them (JUnit XML).
+scratch=$(mktemp -d)
+xvfb_pid=""
+clean_up() {
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
+trap 'exit 130' INT  # so that the EXIT trap ends the X server on Ctrl-C too
+trap 'exit 143' TERM
+
+# Starts the run's one private X server and points DISPLAY at it. With
+# -displayfd the server takes the first free display number itself and
+# writes it once it accepts connections, so runs side by side on one
+# machine never race for a number. Its cookie is made before the number is
+# known, so the entry is for any display (family ffff); the server reads
+# only the cookie. -noreset: by default the X server resets when its last
+# client leaves and refuses connections meanwhile, which a test starting at
+# that moment would read as "no display".
+start_display() {
+    local cookie_name number=""
+    cookie_name=4d49542d4d414749432d434f4f4b49452d31  # MIT-MAGIC-COOKIE-1 in hex
+    export XAUTHORITY=$scratch/Xauthority
+    printf 'ffff 0000  0000  0012 %s 0010 %s\n' "$cookie_name" "$(mcookie)" | xauth -q nmerge -
+    mkfifo "$scratch/display-number"
+    Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$scratch/display-number" 2>"$scratch/Xvfb.log" &
+    xvfb_pid=$!
+    read -r -t 60 number <"$scratch/display-number" || true
+    if [[ ! $number =~ ^[0-9]+$ ]]; then
+        cat "$scratch/Xvfb.log" >&2
+        echo "The virtual X server did not start" >&2
+        exit 1
+    fi
+    export DISPLAY=:$number
+}
+
+# Runs one pass; its results are added to "results" for the summary. The
+# tests that share the display's keyboard focus and clipboard are marked to
+# run alone (RUN_SERIAL).
+results=()
+run_pass() {
+    local junit=$1 title dir run leave args status=0
+    IFS=';' read -r title dir run leave <<<"$2"
+    [[ -n $exclude ]] && leave=${leave:+$leave|}$exclude
+    args=(--output-on-failure --parallel "$(nproc)" --no-tests=ignore --output-junit "$junit")
+    [[ -n $run ]] && args+=(--label-regex "^($run)$")
+    [[ -n $leave ]] && args+=(--label-exclude "^($leave)$")
+    if [[ $dir == "$sanitize_dir" ]]; then
+        args+=(--preset sanitize)  # found in the source directory
+    elif [[ $dir == "$plain_dir" ]]; then
+        args+=(--preset plain)
+    else
+        args+=(--test-dir "$dir" --timeout 3600)
+    fi
+    echo
+    echo "== $title"
+    (cd "$root" && ctest "${args[@]}") || status=$?
+    results+=("$title" "$status" "$junit")
+}
+
+start_display
+echo "The tests' display: $DISPLAY"
+for index in "${!passes[@]}"; do
+    run_pass "$scratch/pass-$index.xml" "${passes[index]}"
+done
+echo
+# Counted from the JUnit files: every failed test, the skipped ones, and
+# "Summary: N passed, N failed"; the run fails if any test did.
+python3 "$root/scripts/test_summary.py" "${results[@]}"

@@ -148,6 +148,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         snapshot = takeSnapshot(view, random);
         if (!snapshot)
             return failure(kFailureStatus, "the page could not be drawn");
+        snapshot->seed = line.seed;  // the run's first drawing: the seed draws it again
         // Every picture is drawn before any file is written.
         for (const PictureExport& picture : pictures) {
             std::optional<std::string> bytes = picture.format->draw(*snapshot);

@@ -6,7 +6,7 @@
 #include "command_line_run.h"
 #include "my_frame.h"
 #include "parent_console.h"
-#include "picture_extensions.h"
+#include "picture_format.h"
 #include "toolkit_assert.h"
 #include "usage_text.h"
 

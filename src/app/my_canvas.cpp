@@ -23,9 +23,9 @@ void MyCanvas::OnPaint(wxPaintEvent&)
     Draw(dc);
 }
 
-void MyCanvas::Draw(wxDC& dc, PageSurface surface)
+void MyCanvas::Draw(wxDC& dc)
 {
-    renderPage(dc, parameters_, random_, PageTarget{surface, view().scroll}, settings_);
+    renderPage(dc, parameters_, random_, PageTarget{PageSurface::raster, view().scroll}, settings_);
 }
 
 PageView MyCanvas::view() const

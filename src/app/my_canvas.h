@@ -2,7 +2,6 @@
 
 #include "drawing_settings.h"
 #include "model_parameters.h"
-#include "page_target.h"
 #include "page_view.h"
 #include "random_source.h"
 
@@ -15,9 +14,9 @@ public:
     MyCanvas(wxFrame* owner, const DrawingSettings& settings, const ModelParameters& parameters,
              RandomSource& random);
 
-    // Draws the page as this canvas shows it, scrolled as it is, through
-    // the one page renderer: onto the screen, or into a picture.
-    void Draw(wxDC& dc, PageSurface surface = PageSurface::raster);
+    // Draws the page on the screen as this canvas shows it, scrolled as it
+    // is, through the one page renderer.
+    void Draw(wxDC& dc);
 
     // The page as it stands, for a picture of it.
     PageView view() const;

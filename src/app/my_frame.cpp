@@ -46,7 +46,7 @@ MyFrame::MyFrame(const wxSize& size, const ModelParameters& start)
     // The check marks start in step with the flags; the toolkit flips a
     // mark before it delivers the toggle, so they stay in step.
     menuBar->Check(ID_TOGGLE_AUTOSCALE, parameters_.autoScale != 0);
-    menuBar->Check(ID_TOGGLE_DYNAMIC, parameters_.passCount != 1);
+    menuBar->Check(ID_TOGGLE_DYNAMIC, parameters_.dynamic());
     SetMenuBar(menuBar);
 
     // Where the toolkit binds no plain arrow key to a menu item, the frame
@@ -100,11 +100,6 @@ wxMenuBar* MyFrame::buildMenuBar(MenuKeys& menuKeys)
     menuBar->Append(setup, "Setup");
     menuBar->Append(help, "Help");
     return menuBar;
-}
-
-void MyFrame::PrepareDC(wxDC& dc)
-{
-    drawingSettings_.prepare(dc);
 }
 
 void MyFrame::requestRepaint()

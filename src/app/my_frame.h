@@ -15,10 +15,6 @@ public:
     // The window starts with `start`'s values; the keys step on from there.
     MyFrame(const wxSize& size, const ModelParameters& start);
 
-    // Applies the fixed drawing settings; the canvas calls it on every
-    // device context it draws on.
-    void PrepareDC(wxDC& dc) override;
-
     MyCanvas* canvas;
 
 private:

@@ -1,7 +1,5 @@
 #include "page_bitmap.h"
 
-#include "page_renderer.h"
-
 #include <wx/dcmemory.h>
 
 std::optional<wxBitmap> drawPageBitmap(const PageSnapshot& snapshot)
@@ -14,10 +12,7 @@ std::optional<wxBitmap> drawPageBitmap(const PageSnapshot& snapshot)
     if (!dc.IsOk())
         return std::nullopt;
     dc.SetBackground(*wxWHITE_BRUSH);
-    ReplayRandomSource draws = replayDraws(snapshot);
-    const PageView& view = snapshot.view;
-    renderPage(dc, view.parameters, draws, snapshotTarget(snapshot, PageSurface::raster),
-               view.settings);
+    renderSnapshot(dc, snapshot, snapshotTarget(snapshot, PageSurface::raster));
     dc.SelectObject(wxNullBitmap);
     return bitmap;
 }

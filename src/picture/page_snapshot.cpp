@@ -6,6 +6,19 @@
 
 #include <wx/dc.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+PictureExtent drawnExtent(const wxDC& dc)
+{
+    const int x1 = dc.LogicalToDeviceX(dc.MinX());
+    const int x2 = dc.LogicalToDeviceX(dc.MaxX());
+    const int y1 = dc.LogicalToDeviceY(dc.MinY());
+    const int y2 = dc.LogicalToDeviceY(dc.MaxY());
+    return PictureExtent{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1,
+                         std::abs(y2 - y1) + 1};
+}
+
 std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& random,
                                          double pixelScale)
 {
@@ -24,11 +37,17 @@ std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& ran
     }
     if (extent.width <= 0 || extent.height <= 0)
         return std::nullopt;
-    return PageSnapshot{view, recording.takeKept(), extent, pixelScale};
+    return PageSnapshot{view, recording.takeKept(), extent, pixelScale, std::nullopt};
 }
 
 PageTarget snapshotTarget(const PageSnapshot& snapshot, PageSurface surface)
 {
     const wxPoint corner(snapshot.extent.left, snapshot.extent.top);
     return PageTarget{surface, snapshot.view.scroll + corner};
+}
+
+void renderSnapshot(wxDC& dc, const PageSnapshot& snapshot, const PageTarget& target)
+{
+    ReplayRandomSource draws = replayDraws(snapshot);
+    renderPage(dc, snapshot.view.parameters, draws, target, snapshot.view.settings);
 }

@@ -2,12 +2,31 @@
 
 #include "page_target.h"
 #include "page_view.h"
-#include "picture_extent.h"
 #include "recorded_random_source.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+class wxDC;
+
+// The part of the device that a drawing touched, in device pixels at one
+// pixel per page unit.
+struct PictureExtent {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PictureExtent& other) const
+    {
+        return left == other.left && top == other.top && width == other.width &&
+               height == other.height;
+    }
+};
+
+// The device pixels `dc`'s drawing touched so far, both end pixels included.
+PictureExtent drawnExtent(const wxDC& dc);
 
 // One drawing of the page, kept so that every picture format draws that
 // very page: the view, what the drawing read of each of its draws, and the
@@ -20,6 +39,9 @@ struct PageSnapshot {
     // Device pixels per page unit in the raster formats: the desktop's
     // scale, so that a picture is as sharp as the window.
     double pixelScale = 1.0;
+    // The seed the draws start from, where they are a seeded run's first:
+    // the pictures name it, so that the page can be drawn again.
+    std::optional<unsigned> seed;
 };
 
 // Takes the draws of one drawing of `view` from `random` (the next ones the
@@ -37,3 +59,7 @@ inline ReplayRandomSource replayDraws(const PageSnapshot& snapshot)
 // The target that draws the snapshot's page with its extent's top-left
 // corner at the device's origin.
 PageTarget snapshotTarget(const PageSnapshot& snapshot, PageSurface surface);
+
+// The snapshot's page drawn once more onto `dc` through the renderer, with
+// the snapshot's own draws and view.
+void renderSnapshot(wxDC& dc, const PageSnapshot& snapshot, const PageTarget& target);

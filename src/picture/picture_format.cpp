@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 const PictureFormat* formatForExtension(std::string_view extension)
 {
@@ -17,4 +18,26 @@ const PictureFormat* formatForExtension(std::string_view extension)
             return &format;
     }
     return nullptr;
+}
+
+std::vector<std::string> pictureExtensions()
+{
+    std::vector<std::string> extensions;
+    for (const PictureFormat& format : pictureFormats()) {
+        if (format.extension != nullptr)
+            extensions.emplace_back(format.extension);
+    }
+    return extensions;
+}
+
+std::vector<DrawnFormat> drawOfferedFormats(const PageSnapshot& snapshot)
+{
+    std::vector<DrawnFormat> drawn;
+    for (const PictureFormat& format : pictureFormats()) {
+        if (!format.clipboard.offered())
+            continue;
+        if (std::optional<std::string> bytes = format.draw(snapshot))
+            drawn.push_back({&format, std::move(*bytes)});
+    }
+    return drawn;
 }

@@ -37,6 +37,19 @@ const std::vector<PictureFormat>& pictureFormats();
 // The format whose extension `extension` is, in any case; null if none.
 const PictureFormat* formatForExtension(std::string_view extension);
 
+// The file extensions of this platform's formats, in their order.
+std::vector<std::string> pictureExtensions();
+
+// One format of a snapshot, drawn.
+struct DrawnFormat {
+    const PictureFormat* format;
+    std::string bytes;
+};
+
+// The snapshot in every format this platform's clipboard offers, in the
+// list's order; a format that cannot be drawn is left out.
+std::vector<DrawnFormat> drawOfferedFormats(const PageSnapshot& snapshot);
+
 // The formats of every platform; each platform's list names its own.
 extern const PictureFormat kSvgFormat;
 extern const PictureFormat kPngFormat;

@@ -2,12 +2,10 @@
 // to what the page draws.
 #include "picture_format.h"
 
-#include "page_renderer.h"
 #include "private_temp_dir.h"
 #include "svg_device.h"
-#include "svg_extent.h"
+#include "svg_header.h"
 #include "svg_trace_tails.h"
-#include "trace_tail_join.h"
 
 #include <wx/dc.h>
 
@@ -53,10 +51,8 @@ std::optional<SvgDrawing> drawSvg(const PageSnapshot& snapshot, SvgTraceTails* t
         const std::unique_ptr<wxDC> dc = makeSvgDevice(wxString::FromUTF8(path));
         if (dc == nullptr || !dc->IsOk())
             return std::nullopt;
-        ReplayRandomSource draws = replayDraws(snapshot);
-        const PageView& view = snapshot.view;
-        renderPage(*dc, view.parameters, draws,
-                   PageTarget{PageSurface::vectorPicture, view.scroll, tails}, view.settings);
+        renderSnapshot(*dc, snapshot,
+                       PageTarget{PageSurface::vectorPicture, snapshot.view.scroll, tails});
         extent = drawnExtent(*dc);
         if (!dc->IsOk())
             return std::nullopt;
@@ -81,7 +77,8 @@ std::optional<std::string> drawSvgPicture(const PageSnapshot& snapshot)
         std::optional<SvgDrawing> redrawn = drawSvg(snapshot, nullptr);
         return redrawn ? std::optional<std::string>(std::move(redrawn->text)) : std::nullopt;
     });
-    if (!whole || !fitSvgToExtent(*whole, drawing->extent))
+    if (!whole || !fitSvgToExtent(*whole, drawing->extent) ||
+        !describeSvg(*whole, describePicture(snapshot)))
         return std::nullopt;
     return whole;
 }

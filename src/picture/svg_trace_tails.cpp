@@ -1,5 +1,8 @@
 #include "svg_trace_tails.h"
 
+#include <wx/dc.h>
+
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -16,6 +19,28 @@ void appendNumber(std::string& text, int value)
 }
 
 }  // namespace
+
+void SvgTraceTails::drawPolyline(wxDC& dc, const std::vector<wxPoint>& vertices)
+{
+    constexpr std::size_t kDrawnVertices = 2;
+    if (vertices.size() <= kDrawnVertices) {
+        dc.DrawLines(static_cast<int>(vertices.size()), vertices.data());
+        return;
+    }
+    dc.DrawLines(kDrawnVertices, vertices.data());
+    startPolyline();
+    int minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
+    for (std::size_t vertex = kDrawnVertices; vertex < vertices.size(); ++vertex) {
+        const wxPoint& p = vertices[vertex];
+        addVertex(p.x, p.y);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    dc.CalcBoundingBox(minX, minY);
+    dc.CalcBoundingBox(maxX, maxY);
+}
 
 void SvgTraceTails::addVertex(int x, int y)
 {
@@ -49,4 +74,13 @@ bool SvgTraceTails::spliceInto(std::string& svg) const
     spliced.append(svg, copied, std::string::npos);
     svg.swap(spliced);
     return true;
+}
+
+std::optional<std::string>
+joinTraceTails(std::string svg, const SvgTraceTails& tails,
+               const std::function<std::optional<std::string>()>& drawWhole)
+{
+    if (tails.spliceInto(svg))
+        return svg;
+    return drawWhole();
 }

@@ -1,24 +1,32 @@
 #include "page_renderer.h"
 
+#include "device_painter.h"
+#include "merged_polylines.h"
+#include "seen_draws.h"
 #include "spectrum_page.h"
 
 #if ORVANE_SPEED_PATHS
-#include "cairo_speed_paths.h"
+#include "cairo_painter.h"
 #endif
 
 #include <wx/dc.h>
 
-DrawingPaths chooseDrawingPaths([[maybe_unused]] wxDC& dc, [[maybe_unused]] PageSurface surface)
+std::unique_ptr<PagePainter> makeDevicePainter(wxDC& dc, const PageTarget& target)
 {
+    if (target.surface == PageSurface::raster) {
 #if ORVANE_SPEED_PATHS
-    if (surface == PageSurface::raster) {
-        if (std::unique_ptr<SpeedPaths> speed = cairoSpeedPathsFor(dc))
-            return DrawingPaths{TraceStroking::lastPassOnly, std::move(speed)};
-    }
+        if (std::unique_ptr<PagePainter> speed = makeCairoPainter(dc))
+            return speed;
 #endif
-    if (surface == PageSurface::bounds)
-        return DrawingPaths{TraceStroking::lastPassAlone, nullptr};
-    return DrawingPaths::plain();
+        return std::make_unique<DevicePainter>(dc);
+    }
+    // A picture, and the bounds of one, takes its polylines merged.
+    return std::make_unique<DevicePainter>(dc, std::make_unique<MergedPolylines>(target.polylines));
+}
+
+std::unique_ptr<PagePainter> makePagePainter(wxDC& dc, const PageTarget& target)
+{
+    return std::make_unique<SeenDraws>(makeDevicePainter(dc, target));
 }
 
 void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& settings)
@@ -33,7 +41,6 @@ void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& rando
                 const PageTarget& target, const DrawingSettings& settings)
 {
     preparePage(dc, target, settings);
-    const DrawingPaths paths = chooseDrawingPaths(dc, target.surface);
-    drawSpectrumPage(dc, parameters, random, paths,
-                     target.surface == PageSurface::vectorPicture ? target.traceTails : nullptr);
+    const std::unique_ptr<PagePainter> painter = makePagePainter(dc, target);
+    drawSpectrumPage(*painter, parameters, random);
 }

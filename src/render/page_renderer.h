@@ -1,10 +1,12 @@
 #pragma once
 
-#include "drawing_paths.h"
 #include "drawing_settings.h"
 #include "model_parameters.h"
+#include "page_painter.h"
 #include "page_target.h"
 #include "random_source.h"
+
+#include <memory>
 
 class wxDC;
 
@@ -12,16 +14,20 @@ class wxDC;
 // an export, the tests and the benchmarks: the whole page from the
 // parameters and the draws of `random`, onto any device context, with no
 // window. It shifts the device by the target's scroll, applies the drawing
-// settings, clears, and draws the page on the paths chosen for the target.
+// settings, clears, and draws the page through the painter chosen for the
+// target.
 void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
                 const PageTarget& target, const DrawingSettings& settings = DrawingSettings());
 
 // renderPage's first steps: the scroll, the drawing settings, the clear.
 void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& settings);
 
-// The paths one drawing takes, chosen once: the speed paths only on a
-// raster surface whose device they are known to hold on (see
-// render/cairo), the plain calls of every pass everywhere else, every
-// vector picture among them. Bounds take the plain calls of the last pass
-// alone (see TraceStroking).
-DrawingPaths chooseDrawingPaths(wxDC& dc, PageSurface surface);
+// The painter one drawing takes, chosen once: on every surface only what
+// is seen (seen_draws.h), through the device's painter.
+std::unique_ptr<PagePainter> makePagePainter(wxDC& dc, const PageTarget& target);
+
+// The painter that draws on the device: the speed paths only on a raster
+// surface whose device they are known to hold on (see cairo_painter.h),
+// the toolkit's plain calls everywhere else; a vector picture, and the
+// bounds of one, with its polylines merged (merged_polylines.h).
+std::unique_ptr<PagePainter> makeDevicePainter(wxDC& dc, const PageTarget& target);

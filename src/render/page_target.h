@@ -2,6 +2,8 @@
 
 #include <wx/gdicmn.h>
 
+class PolylineSink;
+
 // What one drawing of the page lands on.
 enum class PageSurface {
     // The screen or a bitmap: only the pixels count.
@@ -13,17 +15,6 @@ enum class PageSurface {
     bounds,
 };
 
-// Where a vector picture that writes its trace polylines itself takes
-// every vertex after the first two (see picture/svg_trace_tails.h).
-class TraceTailSink {
-public:
-    virtual void startPolyline() = 0;
-    virtual void addVertex(int x, int y) = 0;
-
-protected:
-    ~TraceTailSink() = default;
-};
-
 // The description of a drawing's target that the renderer needs besides
 // the device context itself.
 struct PageTarget {
@@ -31,6 +22,7 @@ struct PageTarget {
     // How far the view is scrolled, in device pixels: the page moves that
     // far up and left, as in a scrolled window.
     wxPoint scroll{0, 0};
-    // Vector pictures only; none: the trace goes to the device whole.
-    TraceTailSink* traceTails = nullptr;
+    // Vector pictures only: where the picture format takes the polylines
+    // instead of the device; none: the device.
+    PolylineSink* polylines = nullptr;
 };

@@ -5,9 +5,7 @@
 
 class PagePainter;
 
-// Settles the page's drawing state (transparent text background, black
-// text, transparent brush) and draws the title in the title font; leaves
-// the text font selected.
+// The title, in the title font.
 void drawPageHeader(PagePainter& painter);
 
 // The captions and figure lines between the title and the plot.

@@ -2,8 +2,7 @@
 
 #include "page_geometry.h"
 #include "page_painter.h"
-
-#include <wx/dc.h>
+#include "peak_text_layout.h"
 
 namespace {
 
@@ -15,25 +14,37 @@ constexpr int kLevelLabelX = 887;
 constexpr int kSignalLabelRaiseUnits = 9;
 constexpr int kLevelLabelRaiseUnits = 6;
 
-void drawMarkerLabel(TextDrawer& texts, const wxString& label, const PeakMarker& marker)
+constexpr DrawStyle kTickMarkerStyle{PageColour::red, LineStyle::solid, false, PageFont::text,
+                                     PageColour::red};
+constexpr DrawStyle kEdgeMarkerStyle{PageColour::red, LineStyle::shortDashed, false, PageFont::text,
+                                     PageColour::red};
+constexpr DrawStyle levelLineStyle(LineStyle style)
 {
-    texts.draw(label, page::xOffsetToX(marker.xOffset) + kMarkerLabelShiftX,
-               page::yOffsetToY(marker.yOffset) - kMarkerLabelRaiseUnits);
+    return {PageColour::blue, style, false, PageFont::text, PageColour::blue};
+}
+constexpr DrawStyle kPeakTextStyle{PageColour::black, LineStyle::solid, false, PageFont::text,
+                                   PageColour::red};
+
+void drawMarkerLabel(PagePainter& painter, const char* label, const PeakMarker& marker,
+                     const DrawStyle& style)
+{
+    painter.text(label, page::xOffsetToX(marker.xOffset) + kMarkerLabelShiftX,
+                 page::yOffsetToY(marker.yOffset) - kMarkerLabelRaiseUnits, style);
 }
 
-void drawTickMarker(PagePainter& painter, const wxString& label, const PeakMarker& marker)
+void drawTickMarker(PagePainter& painter, const char* label, const PeakMarker& marker)
 {
     const int x = page::xOffsetToX(marker.xOffset);
     const int y = page::yOffsetToY(marker.yOffset);
-    painter.dc.DrawLine(x, y - kMarkerTickHalfUnits, x, y + kMarkerTickHalfUnits);
-    drawMarkerLabel(painter.texts(), label, marker);
+    painter.line({x, y - kMarkerTickHalfUnits, x, y + kMarkerTickHalfUnits}, kTickMarkerStyle);
+    drawMarkerLabel(painter, label, marker, kTickMarkerStyle);
 }
 
-void drawEdgeMarker(PagePainter& painter, const wxString& label, const PeakMarker& marker)
+void drawEdgeMarker(PagePainter& painter, const char* label, const PeakMarker& marker)
 {
     const int x = page::xOffsetToX(marker.xOffset);
-    painter.dashes().draw({{x, page::kPlotBottomY, x, page::kPlotTopY}});
-    drawMarkerLabel(painter.texts(), label, marker);
+    painter.line({x, page::kPlotBottomY, x, page::kPlotTopY}, kEdgeMarkerStyle);
+    drawMarkerLabel(painter, label, marker, kEdgeMarkerStyle);
 }
 
 int levelLineY(double levelDbm, const SpectrumStatistics& statistics)
@@ -45,46 +56,42 @@ int levelLineY(double levelDbm, const SpectrumStatistics& statistics)
 
 void drawMarkers(PagePainter& painter, const PeakMarkers& markers)
 {
-    wxDC& dc = painter.dc;
-    selectPen(dc, *wxRED, wxPENSTYLE_SOLID);
-    dc.SetTextForeground(*wxRED);
     drawTickMarker(painter, "1", markers.peak);
     drawTickMarker(painter, "4", markers.leftSideLobe);
-
-    selectPen(dc, *wxRED, wxPENSTYLE_SHORT_DASH);
     drawEdgeMarker(painter, "2", markers.lowerBandEdge);
     drawEdgeMarker(painter, "3", markers.upperBandEdge);
-
-    selectPen(dc, *wxBLACK, wxPENSTYLE_SOLID);
-    dc.SetTextForeground(*wxBLACK);
 }
 
 void drawLevelLines(PagePainter& painter, const PeakMarkers& markers,
                     const SpectrumStatistics& statistics)
 {
-    wxDC& dc = painter.dc;
-    LineDrawer& dashes = painter.dashes();
     const int lowerEdgeX = page::xOffsetToX(markers.lowerBandEdge.xOffset);
     const int upperEdgeX = page::xOffsetToX(markers.upperBandEdge.xOffset);
 
-    selectPen(dc, *wxBLUE, wxPENSTYLE_SHORT_DASH);
-    dc.SetTextForeground(*wxBLUE);
+    const DrawStyle signal = levelLineStyle(LineStyle::shortDashed);
     const int signalY = levelLineY(statistics.signalPowerDbm, statistics);
-    dashes.draw({{page::kPlotLeftX, signalY, page::kPlotRightX, signalY}});
-    painter.texts().draw("Pe", kLevelLabelX, signalY - kSignalLabelRaiseUnits);
+    painter.line({page::kPlotLeftX, signalY, page::kPlotRightX, signalY}, signal);
+    painter.text("Pe", kLevelLabelX, signalY - kSignalLabelRaiseUnits, signal);
 
-    selectPen(dc, *wxBLUE, wxPENSTYLE_DOT_DASH);
+    const DrawStyle band = levelLineStyle(LineStyle::dotDashed);
     const int inBandY = levelLineY(statistics.inBandPowerDbm, statistics);
-    dashes.draw({{lowerEdgeX, inBandY, upperEdgeX, inBandY}});
-    painter.texts().draw("Pe(B)", kLevelLabelX, inBandY - kLevelLabelRaiseUnits);
+    painter.line({lowerEdgeX, inBandY, upperEdgeX, inBandY}, band);
+    painter.text("Pe(B)", kLevelLabelX, inBandY - kLevelLabelRaiseUnits, band);
 
     const int outOfBandY = levelLineY(statistics.outOfBandPowerDbm, statistics);
-    dashes.draw({{page::kPlotLeftX, outOfBandY, lowerEdgeX, outOfBandY}});
-    dashes.draw({{upperEdgeX, outOfBandY, page::kPlotRightX, outOfBandY}});
-    painter.texts().draw("Post", kLevelLabelX, outOfBandY - kLevelLabelRaiseUnits);
+    painter.line({page::kPlotLeftX, outOfBandY, lowerEdgeX, outOfBandY}, band);
+    painter.line({upperEdgeX, outOfBandY, page::kPlotRightX, outOfBandY}, band);
+    painter.text("Post", kLevelLabelX, outOfBandY - kLevelLabelRaiseUnits, band);
 
-    selectPen(dc, *wxBLUE, wxPENSTYLE_DOT);
+    const DrawStyle noise = levelLineStyle(LineStyle::dotted);
     const int noiseY = levelLineY(statistics.noiseInBandDbm, statistics);
-    dashes.draw({{lowerEdgeX, noiseY, upperEdgeX, noiseY}});
-    painter.texts().draw("Ne(B)", kLevelLabelX, noiseY - kLevelLabelRaiseUnits);
+    painter.line({lowerEdgeX, noiseY, upperEdgeX, noiseY}, noise);
+    painter.text("Ne(B)", kLevelLabelX, noiseY - kLevelLabelRaiseUnits, noise);
+}
+
+void drawPeakTexts(PagePainter& painter, const PeakMarkers& markers,
+                   const SpectrumStatistics& statistics)
+{
+    for (const PageText& text : peakTexts(markers, statistics))
+        painter.text(text.text, text.x, text.y, kPeakTextStyle);
 }

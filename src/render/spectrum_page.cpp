@@ -4,19 +4,14 @@
 #include "panel_drawing.h"
 #include "peak_marker_drawing.h"
 #include "peak_markers.h"
-#include "peak_text_drawing.h"
 #include "plot_frame_drawing.h"
 #include "plot_frame_layout.h"
 #include "spectrum_model.h"
 #include "trace_drawing.h"
 #include "trace_sampler.h"
 
-#include <wx/dc.h>
-
-void drawSpectrumPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
-                      const DrawingPaths& paths, TraceTailSink* traceTails)
+void drawSpectrumPage(PagePainter& painter, const ModelParameters& parameters, RandomSource& random)
 {
-    PagePainter painter(dc, paths);
     drawPageHeader(painter);
     const SpectrumStatistics statistics = computeStatistics(parameters, random);
     drawStatisticsPanel(painter, parameters, statistics);
@@ -27,21 +22,15 @@ void drawSpectrumPage(wxDC& dc, const ModelParameters& parameters, RandomSource&
     TraceSampler trace(parameters, statistics);
     TraceDrawing traceDrawing;
     for (int pass = 0; pass < parameters.passCount; ++pass) {
-        // The next pass's frame fill covers what this one draws inside the
-        // frame; on pixels only the last pass needs it.
-        const bool lastPass = pass + 1 == parameters.passCount;
-        if (paths.stroking == TraceStroking::lastPassAlone && !lastPass) {
-            trace.samplePass(random, markers);
-            continue;
-        }
-        const bool drawInterior = paths.stroking == TraceStroking::everyPass || lastPass;
-        drawPlotFrame(painter, axes, drawInterior ? FrameInterior::drawn : FrameInterior::leftOut);
+        // Every pass takes its draws and moves the markers, whatever the
+        // painter leaves out of what the next pass's frame covers.
+        const bool last = pass + 1 == parameters.passCount;
+        painter.beginPass(last ? std::nullopt : std::optional<PageRect>(plotFrameRect()));
+        drawPlotFrame(painter, axes);
         trace.samplePass(random, markers);
-        if (drawInterior && traceTails != nullptr)
-            traceDrawing.drawWithTail(dc, trace, *traceTails);
-        else if (drawInterior)
-            traceDrawing.draw(dc, trace);
+        traceDrawing.draw(painter, trace);
         drawMarkers(painter, markers);
+        painter.endPass();
     }
 
     drawLevelLines(painter, markers, statistics);

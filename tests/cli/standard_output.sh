@@ -24,8 +24,9 @@ done
 "$orvane" --seed 3 --export both.svg --export - --format SVG >out-both.svg
 { cmp -s page.svg both.svg && cmp -s page.svg out-both.svg; } || fail "--export - beside a file differs"
 
-# A reader that goes away after 10 bytes, long before the page's 170 kB.
-statuses=$("$orvane" --seed 3 --export - --format svg 2>err | head -c 10 >/dev/null
+# A reader that goes away before the page is written: it closes its end at
+# once, while the program is still drawing (a tenth of a second at least).
+statuses=$("$orvane" --seed 3 --export - --format svg 2>err | (exec 0<&-; sleep 1)
            echo "${PIPESTATUS[*]}")
 [[ $statuses == "1 0" ]] || fail "a closed pipe gave the statuses $statuses, not 1 0"
 [[ ! -s err ]] || fail "a closed pipe said $(<err)"

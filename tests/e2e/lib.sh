@@ -124,6 +124,12 @@ frame_rectangle_count() {
     grep -cE '<rect x="50(\.0+)?" y="140(\.0+)?" width="801" height="481"' "$work_dir/page.svg" || true
 }
 
+# Whether the copied page says it was drawn in dynamic mode: "on" or "off",
+# from the settings its description gives.
+page_dynamic_mode() {
+    sed -n 's/.*<desc>[^<]*dynamic \(on\|off\)[,<].*/\1/p' "$work_dir/page.svg"
+}
+
 # The page is drawn at the canvas's scroll position: any scrolling shows as
 # a translation of the drawing groups away from (0 0).
 expect_unscrolled() {

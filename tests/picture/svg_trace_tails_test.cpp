@@ -35,10 +35,10 @@ TEST_P(SvgTraceTailsPicture, HoldsTheBytesOfTheToolkitsDrawing)
     const std::string splicedFile = processTempFile("svg_trace_tails_spliced.svg");
 
     SeededRandomSource plainRandom(kSeed);
-    renderPageToSvg(plainFile, parameters, plainRandom, TraceStroking::everyPass);
+    renderPageToSvg(plainFile, parameters, plainRandom, SvgDrawing::picture);
     SeededRandomSource splicedRandom(kSeed);
     SvgTraceTails tails;
-    renderPageToSvg(splicedFile, parameters, splicedRandom, TraceStroking::everyPass, &tails);
+    renderPageToSvg(splicedFile, parameters, splicedRandom, SvgDrawing::picture, &tails);
     EXPECT_EQ(plainRandom.drawCount(), splicedRandom.drawCount());
 
     const std::string plain = readFile(plainFile);

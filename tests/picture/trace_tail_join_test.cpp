@@ -3,7 +3,6 @@
 // drawn again whole by the toolkit, so a toolkit that writes its polylines
 // otherwise still gives a right picture.
 
-#include "trace_tail_join.h"
 #include "svg_trace_tails.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "page_rendering.h"
 
+#include "device_painter.h"
 #include "page_renderer.h"
+#include "seen_draws.h"
 #include "spectrum_page.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +39,22 @@ std::string processTempFile(const std::string& name)
 }
 
 void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,
-                     RandomSource& random, TraceStroking stroking, TraceTailSink* traceTails)
+                     RandomSource& random, SvgDrawing drawing, PolylineSink* polylines)
 {
     wxSVGFileDC dc(fileName, kPageWidthPixels, kPageHeightPixels);
-    const PageTarget target{PageSurface::vectorPicture, wxPoint(0, 0), traceTails};
-    if (stroking == TraceStroking::everyPass) {
+    const PageTarget target{PageSurface::vectorPicture, wxPoint(0, 0), polylines};
+    if (drawing == SvgDrawing::picture) {
         renderPage(dc, parameters, random, target);
         return;
     }
     preparePage(dc, target, DrawingSettings());
-    drawSpectrumPage(dc, parameters, random, DrawingPaths{TraceStroking::lastPassOnly, nullptr},
-                     traceTails);
+    if (drawing == SvgDrawing::seen) {
+        SeenDraws painter(std::make_unique<DevicePainter>(dc, polylines));
+        drawSpectrumPage(painter, parameters, random);
+    } else {
+        DevicePainter painter(dc, polylines);
+        drawSpectrumPage(painter, parameters, random);
+    }
 }
 
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random, wxPoint scroll,
@@ -61,9 +68,14 @@ wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& rando
         const PageTarget target{PageSurface::raster, scroll};
         if (paths == PagePaths::chosen) {
             renderPage(dc, parameters, random, target);
+        } else if (paths == PagePaths::plain) {
+            preparePage(dc, target, DrawingSettings());
+            SeenDraws painter(std::make_unique<DevicePainter>(dc));
+            drawSpectrumPage(painter, parameters, random);
         } else {
             preparePage(dc, target, DrawingSettings());
-            drawSpectrumPage(dc, parameters, random, DrawingPaths::plain());
+            DevicePainter painter(dc);
+            drawSpectrumPage(painter, parameters, random);
         }
     }
     return bitmap.ConvertToImage();

@@ -5,10 +5,10 @@
 // format at a time there, and only the last one reached other programs.
 #include "clipboard_export.h"
 
-#include "picture_offer.h"
 #include "my_canvas.h"
 #include "packed_text.h"
 #include "picture_format.h"
+#include "picture_offer.h"
 
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
@@ -75,24 +75,12 @@ bool offerOnClipboard(std::unique_ptr<PictureOffer> picture)
     return true;
 }
 
-// A format's bytes, made now and kept until a program asks: a paste is
-// then served at once (LibreOffice gives up on clipboard data after 3 s
-// and pastes a bitmap instead, and an 85-pass PDF takes cairo over a
-// second to write), and a format that cannot be made is left out of the
+// Takes the snapshot and offers it in every format. Each format's bytes
+// are made now and kept until a program asks: a paste is then served at
+// once (LibreOffice gives up on clipboard data after 3 s and pastes a
+// bitmap instead), and a format that cannot be made is left out of the
 // offer instead of failing a paste. They are kept deflated where that
-// pays: an SVG of 85 passes is 14 MB, 1.6 MB deflated.
-std::optional<PictureOffer::Format> offeredFormat(const PictureFormat& format,
-                                                  const PageSnapshot& snapshot)
-{
-    const std::optional<std::string> bytes = format.draw(snapshot);
-    if (!bytes)
-        return std::nullopt;
-    return PictureOffer::Format{format.clipboard.mimeType,
-                                [packed = PackedText(*bytes)] { return packed.unpack(); }};
-}
-
-// Takes the snapshot and offers it in every format; what the copy used,
-// the snapshot among it, is freed on return.
+// pays. What the copy used, the snapshot among it, is freed on return.
 void snapshotAndOffer(MyCanvas& canvas)
 {
     const std::optional<PageSnapshot> snapshot =
@@ -100,12 +88,9 @@ void snapshotAndOffer(MyCanvas& canvas)
     if (!snapshot)
         return;
     std::vector<PictureOffer::Format> formats;
-    for (const PictureFormat& format : pictureFormats()) {
-        if (!format.clipboard.offered())
-            continue;
-        if (std::optional<PictureOffer::Format> offered = offeredFormat(format, *snapshot))
-            formats.push_back(std::move(*offered));
-    }
+    for (const DrawnFormat& drawn : drawOfferedFormats(*snapshot))
+        formats.push_back({drawn.format->clipboard.mimeType,
+                           [packed = PackedText(drawn.bytes)] { return packed.unpack(); }});
     if (!formats.empty())
         offerOnClipboard(std::make_unique<PictureOffer>(std::move(formats)));
 }

@@ -1,24 +1,24 @@
 #include "toolkit_without_window.h"
 
+#include "known_toolkit.h"
+
 #include <wx/app.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/init.h>
-#include <wx/version.h>
 
 namespace {
 
 // The toolkit gives every device context its default GUI font, which GTK
 // reads from a widget's style, which needs a display. The stock font is
 // set before any device asks for it, as the toolkit's own cache keeps it.
-// Only on the releases whose stock objects were read for it (3.2.2 and
-// 3.2.8); elsewhere nothing is drawn without a display.
+// Only on the releases whose stock objects were read for it
+// (known_toolkit.h); elsewhere nothing is drawn without a display.
 class StockFontWithoutDisplay : public wxStockGDI {
 public:
     static bool set()
     {
-        if (!(wxMAJOR_VERSION == 3 && wxMINOR_VERSION == 2 &&
-              (wxRELEASE_NUMBER == 2 || wxRELEASE_NUMBER == 8)))
+        if (!kToolkitInsidesKnown)
             return false;
         if (ms_stockObject[FONT_NORMAL] == nullptr)
             ms_stockObject[FONT_NORMAL] =

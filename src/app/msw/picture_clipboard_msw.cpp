@@ -87,16 +87,11 @@ private:
 std::vector<ClipboardData> drawOfferedFormats(const PageSnapshot& snapshot)
 {
     std::vector<ClipboardData> data;
-    for (const PictureFormat& format : pictureFormats()) {
-        if (!format.clipboard.offered())
-            continue;
-        const UINT number = clipboardNumber(format.clipboard);
+    for (const DrawnFormat& drawn : drawOfferedFormats(snapshot)) {
+        const UINT number = clipboardNumber(drawn.format->clipboard);
         if (number == 0)
             continue;
-        const std::optional<std::string> bytes = format.draw(snapshot);
-        if (!bytes)
-            continue;
-        if (HANDLE handle = dataHandle(number, *bytes))
+        if (HANDLE handle = dataHandle(number, drawn.bytes))
             data.emplace_back(number, handle);
     }
     return data;

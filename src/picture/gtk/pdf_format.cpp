@@ -3,7 +3,7 @@
 // text in an embedded font. Office programs paste it as a vector graphic.
 #include "picture_format.h"
 
-#include "page_renderer.h"
+#include "picture_description.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -52,14 +52,17 @@ std::optional<std::string> drawPdfPicture(const PageSnapshot& snapshot)
         cairo_pdf_surface_create_for_stream(appendTo, &pdf, snapshot.extent.width * kPointsPerUnit,
                                             snapshot.extent.height * kPointsPerUnit);
     setCreationDate(surface);
+    const PictureDescription description = describePicture(snapshot);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, description.title.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR,
+                                   description.creator.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT,
+                                   description.settings.c_str());
     cairo_t* const cairo = cairo_create(surface);
     cairo_scale(cairo, kPointsPerUnit, kPointsPerUnit);
     if (cairo_status(cairo) == CAIRO_STATUS_SUCCESS) {
         wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
-        ReplayRandomSource draws = replayDraws(snapshot);
-        const PageView& view = snapshot.view;
-        renderPage(dc, view.parameters, draws, snapshotTarget(snapshot, PageSurface::vectorPicture),
-                   view.settings);
+        renderSnapshot(dc, snapshot, snapshotTarget(snapshot, PageSurface::vectorPicture));
     }
     cairo_destroy(cairo);
     cairo_surface_finish(surface);

@@ -1,16 +1,12 @@
 #include "screenless_svg_device.h"
 
+#include "known_toolkit.h"
+
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
-#include <wx/version.h>
 
 namespace {
-
-constexpr bool svgDeviceWasRead(int major, int minor, int release)
-{
-    return major == 3 && minor == 2 && (release == 2 || release == 8);
-}
 
 // Measures as the SVG device's screen does at 96 dots per inch, which is
 // what it scales the screen to: without a display the toolkit's cairo
@@ -19,7 +15,7 @@ class ScreenlessSvgImpl final : public wxSVGFileDCImpl {
 public:
     ScreenlessSvgImpl(wxDC* owner, const wxString& fileName)
         // The device takes its owner as a wxSVGFileDC only to keep it as a
-        // plain wxDC (3.2.2 and 3.2.8: it never uses what a wxSVGFileDC
+        // plain wxDC (on the known releases it never uses what a wxSVGFileDC
         // adds). The owner is a wxDC still being made, so it is handed over
         // as the same address, never converted as if it were a wxSVGFileDC.
         : wxSVGFileDCImpl(static_cast<wxSVGFileDC*>(static_cast<void*>(owner)), fileName, 0, 0),
@@ -63,7 +59,7 @@ public:
 
 std::unique_ptr<wxDC> makeScreenlessSvgDevice(const wxString& fileName)
 {
-    if (!svgDeviceWasRead(wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER))
+    if (!kToolkitInsidesKnown)
         return nullptr;
     return std::make_unique<ScreenlessSvgDC>(fileName);
 }

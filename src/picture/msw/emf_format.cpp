@@ -2,8 +2,6 @@
 // picture office programs on Windows paste as a vector graphic.
 #include "picture_format.h"
 
-#include "page_renderer.h"
-
 #include <wx/msw/dc.h>
 
 #include <windows.h>
@@ -30,10 +28,7 @@ Metafile recordPage(const PageSnapshot& snapshot)
     {
         // A metafile has no size of its own.
         wxDCTemp dc(recorder, wxSize(0, 0));
-        ReplayRandomSource draws = replayDraws(snapshot);
-        const PageView& view = snapshot.view;
-        renderPage(dc, view.parameters, draws, snapshotTarget(snapshot, PageSurface::vectorPicture),
-                   view.settings);
+        renderSnapshot(dc, snapshot, snapshotTarget(snapshot, PageSurface::vectorPicture));
     }  // leaves the recorder to be closed here
     return Metafile(CloseEnhMetaFile(recorder));
 }

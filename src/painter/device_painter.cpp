@@ -1,0 +1,116 @@
+#include "device_painter.h"
+
+#include "page_fonts.h"
+
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/pen.h>
+
+namespace {
+
+const wxColour& stockColour(PageColour colour)
+{
+    switch (colour) {
+    case PageColour::red:
+        return *wxRED;
+    case PageColour::blue:
+        return *wxBLUE;
+    case PageColour::lightGrey:
+        return *wxLIGHT_GREY;
+    case PageColour::black:
+        break;
+    }
+    return *wxBLACK;
+}
+
+wxPenStyle penStyle(LineStyle style)
+{
+    switch (style) {
+    case LineStyle::dotted:
+        return wxPENSTYLE_DOT;
+    case LineStyle::shortDashed:
+        return wxPENSTYLE_SHORT_DASH;
+    case LineStyle::dotDashed:
+        return wxPENSTYLE_DOT_DASH;
+    case LineStyle::solid:
+        break;
+    }
+    return wxPENSTYLE_SOLID;
+}
+
+constexpr int kTitlePoints = 12;
+constexpr int kTextPoints = 9;
+
+}  // namespace
+
+DevicePainter::DevicePainter(wxDC& dc, PolylineSink* polylines) : dc_(dc), polylines_(polylines) {}
+
+DevicePainter::DevicePainter(wxDC& dc, std::unique_ptr<PolylineSink> polylines)
+    : dc_(dc), ownedPolylines_(std::move(polylines)), polylines_(ownedPolylines_.get())
+{
+}
+
+wxFont DevicePainter::font(PageFont font)
+{
+    return font == PageFont::title ? pageFont(kTitlePoints, wxFONTWEIGHT_BOLD)
+                                   : pageFont(kTextPoints, wxFONTWEIGHT_NORMAL);
+}
+
+void DevicePainter::apply(const DrawStyle& style)
+{
+    const bool first = !applied_;
+    if (first)
+        dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    if (first || style.lineColour != applied_->lineColour || style.lineStyle != applied_->lineStyle)
+        dc_.SetPen(wxPen(stockColour(style.lineColour), 1, penStyle(style.lineStyle)));
+    if (first || style.filledWhite != applied_->filledWhite)
+        dc_.SetBrush(style.filledWhite ? *wxWHITE_BRUSH : *wxTRANSPARENT_BRUSH);
+    if (first || style.font != applied_->font)
+        dc_.SetFont(font(style.font));
+    if (first || style.textColour != applied_->textColour)
+        dc_.SetTextForeground(stockColour(style.textColour));
+    applied_ = style;
+}
+
+void DevicePainter::line(const AxisLine& line, const DrawStyle& style)
+{
+    apply(style);
+    dc_.DrawLine(line.fromX, line.fromY, line.toX, line.toY);
+}
+
+void DevicePainter::text(const std::string& text, int x, int y, const DrawStyle& style)
+{
+    apply(style);
+    dc_.DrawText(wxString::FromUTF8(text), x, y);
+}
+
+void DevicePainter::rectangle(const PageRect& rect, const DrawStyle& style)
+{
+    apply(style);
+    dc_.DrawRectangle(rect.x, rect.y, rect.width, rect.height);
+}
+
+void DevicePainter::points(const std::vector<wxPoint>& points, const DrawStyle& style)
+{
+    apply(style);
+    for (const wxPoint& point : points)
+        dc_.DrawPoint(point);
+}
+
+void DevicePainter::polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style)
+{
+    apply(style);
+    if (polylines_ != nullptr)
+        polylines_->drawPolyline(dc_, vertices);
+    else
+        dc_.DrawLines(static_cast<int>(vertices.size()), vertices.data());
+}
+
+wxSize DevicePainter::textSize(const std::string& text, PageFont font)
+{
+    const wxFont measured = DevicePainter::font(font);
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc_.GetTextExtent(wxString::FromUTF8(text), &width, &height, nullptr, nullptr, &measured);
+    return {width, height};
+}

@@ -1,0 +1,78 @@
+// Which painter a drawing takes: the speed paths only on a raster device
+// that draws through the toolkit's cairo context, on a toolkit release they
+// know; the plain calls of every pass for every picture and everywhere else.
+
+#include "device_painter.h"
+#include "known_toolkit.h"
+#include "page_renderer.h"
+#include "page_rendering.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcsvg.h>
+
+#include <typeinfo>
+
+namespace {
+
+// The plain device painter itself, not one built on it.
+bool takesPlainCalls(const std::unique_ptr<PagePainter>& painter)
+{
+    return typeid(*painter) == typeid(DevicePainter);
+}
+
+TEST(PainterChoice, AVectorPictureAlwaysTakesThePlainCalls)
+{
+    wxBitmap bitmap(10, 10, 24);
+    wxMemoryDC bitmapDc(bitmap);
+    EXPECT_TRUE(takesPlainCalls(makeDevicePainter(bitmapDc, {PageSurface::vectorPicture})));
+
+    wxSVGFileDC svgDc(processTempFile("paths.svg"), 10, 10);
+    EXPECT_TRUE(takesPlainCalls(makeDevicePainter(svgDc, {PageSurface::vectorPicture})));
+    // Even when asked for pixels, a device without the toolkit's cairo
+    // context gets no speed path.
+    EXPECT_TRUE(takesPlainCalls(makeDevicePainter(svgDc, {PageSurface::raster})));
+}
+
+#if ORVANE_SPEED_PATHS
+
+// The bitmap tests hold the speed paths to the plain drawing; this build's
+// bitmaps must really take them, or those tests compare plain with plain.
+TEST(PainterChoice, ABitmapTakesTheSpeedPathsOnAKnownToolkit)
+{
+    ASSERT_TRUE(kToolkitInsidesKnown)
+        << "toolkit " << wxVERSION_NUM_DOT_STRING
+        << " is not one the speed paths were checked against: read its cairo drawing and add it";
+    wxBitmap bitmap(10, 10, 24);
+    wxMemoryDC dc(bitmap);
+    EXPECT_FALSE(takesPlainCalls(makeDevicePainter(dc, {PageSurface::raster})));
+}
+
+#else
+
+TEST(PainterChoice, ThePlainBuildDrawsABitmapPlainly)
+{
+    wxBitmap bitmap(10, 10, 24);
+    wxMemoryDC dc(bitmap);
+    EXPECT_TRUE(takesPlainCalls(makeDevicePainter(dc, {PageSurface::raster})));
+}
+
+#endif
+
+TEST(KnownToolkit, OnlyTheReleasesWhoseInsidesWereRead)
+{
+    const struct {
+        int major, minor, release;
+        bool known;
+    } releases[] = {
+        {3, 2, 2, true},  {3, 2, 8, true},  {3, 2, 1, false}, {3, 2, 4, false},
+        {3, 2, 9, false}, {3, 3, 0, false}, {3, 1, 2, false}, {4, 2, 2, false},
+    };
+    for (const auto& r : releases)
+        EXPECT_EQ(toolkitInsidesKnown(r.major, r.minor, r.release), r.known)
+            << r.major << '.' << r.minor << '.' << r.release;
+}
+
+}  // namespace
