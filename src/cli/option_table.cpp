@@ -45,7 +45,7 @@ std::optional<std::string> takeSeed(const OptionSpec& option, const std::string&
                                     CommandLine& line)
 {
     const std::string error =
-        spelled(option) + " takes a whole number from 0 to 4294967295, not '" + text + "'";
+        spelled(option) + " takes a whole number from 0 to 4294967295, not '" + shown(text) + "'";
     if (text.empty() || text.size() > 10 ||
         text.find_first_not_of("0123456789") != std::string::npos)
         return error;
@@ -86,7 +86,7 @@ std::optional<std::string> takeReport(const OptionSpec& option, const std::strin
     else if (format == "csv")
         report.format = Report::Format::csv;
     else
-        return spelled(option) + " is json or csv, not '" + format + "'";
+        return spelled(option) + " is json or csv, not '" + shown(format) + "'";
     report.file.clear();
     if (colon != std::string::npos) {
         const std::string file = value.substr(colon + 1);
@@ -167,6 +167,22 @@ const std::vector<OptionSpec>& optionTable()
 std::string spelled(const OptionSpec& option)
 {
     return std::string("--") + option.longName;
+}
+
+std::string shown(const std::string& text)
+{
+    std::string line;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            line += escaped;
+        } else {
+            line += c;
+        }
+    }
+    return line;
 }
 
 OptionRange amplitudeRangeMillivolts()

@@ -79,8 +79,9 @@ expect_fact "trace-polylines 1"
 (cd "$work_dir" && "$windows_scripts/wine-run.sh" attrib +h page.emf &&
     DISPLAY="" "$windows_scripts/wine-run.sh" "$INSTALLED_PROGRAM" --seed 4 --export page.emf) ||
     fail "orvane --export over a hidden page.emf failed"
-(cd "$work_dir" && "$windows_scripts/wine-run.sh" attrib page.emf) >"$work_dir/attributes"
-grep -q '^ *[A-Z ]*H[A-Z ]* .*page\.emf' "$work_dir/attributes" ||
-    fail "the exported page.emf is no longer hidden: $(<"$work_dir/attributes")"
+# attrib prints the attribute letters, then the full name ("A   H   Z:\...").
+attributes=$(cd "$work_dir" && "$windows_scripts/wine-run.sh" attrib page.emf |
+    sed -n 's/^\(.*\)[A-Z]:\\.*page\.emf$/\1/p')
+[[ $attributes == *H* ]] || fail "the exported page.emf is no longer hidden: '$attributes'"
 
 echo "PASS"
