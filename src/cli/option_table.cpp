@@ -134,7 +134,9 @@ const std::vector<OptionSpec>& optionTable()
         {'\0', "bandwidth", "MHZ", false, "IF bandwidth", bandwidthRangeMhz, setBandwidth, nullptr},
         {'\0', "auto-scale", nullptr, false, "let the level axis follow the signal", nullptr,
          nullptr, takeAutoScale},
-        {'\0', "dynamic", nullptr, false, "draw 85 passes with fresh noise, a max-hold view",
+        {'\0', "dynamic", nullptr, false,
+         "draw 85 passes with fresh noise: the last one's trace, the markers at the highest levels "
+         "of all",
          nullptr, nullptr, takeDynamic},
         {'\0', "seed", "N", false,
          "seed the noise generator with N, 0 to 4294967295: the same page and figures again; "

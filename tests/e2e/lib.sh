@@ -207,9 +207,9 @@ expect_picture_formats() {
 }
 
 # Fails unless $work_dir/page.pdf is the page of $work_dir/page.svg and
-# $work_dir/page.png, with $1 passes (see pdf_check.py).
+# $work_dir/page.png, the PDF with $1 trace polylines (see picture_check.py).
 expect_pdf_of_the_page() {
-    python3 "$(dirname "${BASH_SOURCE[0]}")/pdf_check.py" "$work_dir/page.pdf" "$work_dir/page.png" \
+    python3 "$(dirname "${BASH_SOURCE[0]}")/picture_check.py" "$work_dir/page.pdf" "$work_dir/page.png" \
         "$work_dir/page.svg" "$1" || fail "the PDF is not the page of the SVG and the PNG"
 }
 
