@@ -30,8 +30,12 @@ expect_text "Pe    = -49.00 dBm"
 press alt+d Escape
 copy_page
 expect_text "Pe    = -49.00 dBm"
-expect_fact "rectangles 85"
-expect_fact "trace-polylines 85"
+# Dynamic mode's picture says so, and holds what is seen: the frame once
+# and the last pass's trace.
+grep -q '^description Orvane .* | BPSK 10Mb/s signal with added white noise (.*dynamic on' "$work_dir/clipboard" ||
+    fail "the metafile's description: $(grep '^description' "$work_dir/clipboard")"
+expect_fact "rectangles 1"
+expect_fact "trace-polylines 1"
 bitmap_size=$(sed -n 's/^bitmap \([1-9][0-9]*\)x-\{0,1\}\([1-9][0-9]*\)$/\1x\2/p' "$work_dir/clipboard")
 [[ -n $bitmap_size ]] || fail "no bitmap beside the metafile: $(grep '^bitmap' "$work_dir/clipboard")"
 expect_fact "png $bitmap_size"
