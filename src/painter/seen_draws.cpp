@@ -188,24 +188,27 @@ Box boxOf(const std::vector<wxPoint>& points)
 
 void SeenDraws::points(const std::vector<wxPoint>& points, const DrawStyle& style)
 {
-    if (!inPasses_) {
-        next_.points(points, style);
-        return;
-    }
-    if (points.empty() || hiddenLater(boxOf<PixelBox>(points), false))
-        return;
-    keep({Kind::points, style, {}, {}, {}, points}, {});
+    keepVertices(Kind::points, points, style);
 }
 
 void SeenDraws::polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style)
 {
+    keepVertices(Kind::polyline, vertices, style);
+}
+
+void SeenDraws::keepVertices(Kind kind, const std::vector<wxPoint>& vertices,
+                             const DrawStyle& style)
+{
     if (!inPasses_) {
-        next_.polyline(vertices, style);
+        if (kind == Kind::points)
+            next_.points(vertices, style);
+        else
+            next_.polyline(vertices, style);
         return;
     }
     if (vertices.empty() || hiddenLater(boxOf<PixelBox>(vertices), false))
         return;
-    keep({Kind::polyline, style, {}, {}, {}, vertices}, {});
+    keep({kind, style, {}, {}, {}, vertices}, {});
 }
 
 wxSize SeenDraws::textSize(const std::string& text, PageFont font)

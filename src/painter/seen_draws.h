@@ -52,6 +52,8 @@ private:
     bool hiddenLater(const PixelBox& box, bool isText) const;
     // Keeps a draw of the passes; `key` names it for repeats, empty for none.
     void keep(Draw draw, const std::string& key);
+    // Points and polylines: never repeated, and long.
+    void keepVertices(Kind kind, const std::vector<wxPoint>& vertices, const DrawStyle& style);
     void handOn(const Draw& draw);
 
     bool inPasses_ = false;

@@ -1,8 +1,8 @@
 // A vector picture's trace, each column's run of vertices merged to its
 // first, lowest, highest and last, covers the very points the whole trace
 // does: rasterised as the toolkit strokes it, at the screen's scale and
-// zoomed in four times, the two give the same pixels but for rounding
-// along the joins.
+// zoomed in four times, the two give the same pixels but for a level of
+// rounding on a few.
 
 #include "merged_polylines.h"
 #include "page_geometry.h"
@@ -10,6 +10,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -90,9 +91,12 @@ TEST(MergedPolylines, CoverThePixelsOfTheWholeTraceAtAnyZoom)
                 differing += difference != 0;
                 largest = std::max(largest, difference);
             }
-            // Rounding along the joins: a few levels on a few pixels.
-            EXPECT_LE(largest, 8);
-            EXPECT_LE(differing, static_cast<int>(trace.size()) / 20);
+            // The same coverage but for the rasteriser's rounding of the
+            // overlapping pieces the whole trace strokes back and forth
+            // along each column: one level of 255, on fewer pixels than the
+            // merged trace has joins (about 700 of 9 million pixels at 4x).
+            EXPECT_LE(largest, 1);
+            EXPECT_LE(differing, static_cast<int>(merged.size()));
             RecordProperty("differing_pixels_zoom_" + std::to_string(zoom), differing);
         }
     }

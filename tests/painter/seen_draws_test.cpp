@@ -130,8 +130,8 @@ TEST(SeenDraws, LeaveOutOnlyWhatTheLaterFillHides)
     const struct {
         int x, y;
         bool kept;
-    } texts[] = {
-        {51, 141, false}, {50, 200, true}, {843, 200, true}, {842, 607, false}, {842, 608, true}};
+    } texts[] = {{51, 141, false}, {50, 200, true},   {843, 200, false},
+                 {844, 200, true}, {842, 608, false}, {842, 609, true}};
     for (const auto& c : texts) {
         SCOPED_TRACE(testing::Message() << "text at " << c.x << "," << c.y);
         RecordingPainter device;

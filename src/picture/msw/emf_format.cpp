@@ -25,7 +25,8 @@ std::wstring metafileDescription(const PictureDescription& description)
 {
     std::wstring text = wxString::FromUTF8(description.creator).ToStdWstring();
     text += L'\0';
-    text += wxString::FromUTF8(description.title + " (" + description.settings + ")").ToStdWstring();
+    text +=
+        wxString::FromUTF8(description.title + " (" + description.settings + ")").ToStdWstring();
     text += L'\0';
     return text;  // the string's own terminator is the second zero
 }
