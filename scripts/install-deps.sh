@@ -86,7 +86,8 @@ fi
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]} ${optional_missing[*]}" >&2; exit 1; }
-    as_root=(sudo)
+    # sudo clears the environment: the front end is passed through it.
+    as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq

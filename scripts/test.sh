@@ -70,7 +70,7 @@ fi
 # The passes, each "title;directory;labels to run;labels to leave out" (CTest
 # label expressions; empty: all, none). Every test has one label: model,
 # page, picture, app, drawing, window, e2e, wayland, office (the copy pasted
-# into LibreOffice Draw), storm, packaging, style, scripts, fresh or windows.
+# into LibreOffice Draw), storm, packaging, docs, style, scripts, fresh or windows.
 if [[ $mode == quick ]]; then
     passes=("Quick tests;$build_dir;model|page|painter|cli|picture|app|drawing|style|scripts;")
 else

@@ -5,6 +5,12 @@
 # 85 passes into a picture of many megabytes: after each copy, both formats
 # pasted, the resident memory is within 25 % of its size before the first
 # dynamic copy, and the later copies leave it where the first one did.
+#
+# In the build with AddressSanitizer (the build sets ORVANE_SANITIZED=1) the
+# resident memory measures the sanitizer's own fake stacks and shadow memory
+# more than the program (tests/e2e/CMakeLists.txt has the figures), so it is
+# printed, not judged: there the same paints and copies run, and
+# LeakSanitizer judges at the exit Ctrl-X makes: status 0 and no report.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -18,6 +24,16 @@ readonly LATER_COPY_GROWTH_PERCENT=5
 # once the page has been painted.
 readonly FRAME_PROBE_X=150
 readonly FRAME_PROBE_Y=230
+readonly SANITIZED=${ORVANE_SANITIZED:-0}
+
+# A resident size over its limit fails the test where it is judged.
+over_limit() {
+    ((SANITIZED)) || fail "$1"
+}
+# How a measured size is judged, for the lines that print it.
+judged_by() {  # judged_by LIMIT_KB
+    if ((SANITIZED)); then echo "not judged under AddressSanitizer"; else echo "limit $1 kB"; fi
+}
 
 page_is_painted() {
     import -window "$window" -crop "1x1+$FRAME_PROBE_X+$FRAME_PROBE_Y" -depth 8 txt:- 2>/dev/null |
@@ -59,8 +75,8 @@ done
 last_kb=$(resident_kilobytes)
 limit_kb=$((first_kb * (100 + ALLOWED_GROWTH_PERCENT) / 100))
 echo "resident memory: $first_kb kB after the first paint and copy, $last_kb kB after" \
-     "$((COPY_ROUNDS * REPAINTS_PER_ROUND)) paints and $COPY_ROUNDS copies (limit $limit_kb kB)"
-((last_kb <= limit_kb)) || fail "resident memory grew from $first_kb kB to $last_kb kB"
+     "$((COPY_ROUNDS * REPAINTS_PER_ROUND)) paints and $COPY_ROUNDS copies ($(judged_by "$limit_kb"))"
+((last_kb <= limit_kb)) || over_limit "resident memory grew from $first_kb kB to $last_kb kB"
 
 # Dynamic mode. The copy's picture stays on offer; every format is pasted,
 # as a paste into another program would ask for it.
@@ -84,16 +100,25 @@ for ((copy = 1; copy <= DYNAMIC_COPIES; ++copy)); do
     repaint_and_wait
     copy_kb=$(resident_kilobytes)
     echo "dynamic mode: $before_copies_kb kB before the first copy, $copy_kb kB after copy $copy" \
-         "(limit $copy_limit_kb kB)"
+         "($(judged_by "$copy_limit_kb"))"
     ((copy_kb <= copy_limit_kb)) ||
-        fail "copy $copy in dynamic mode left $copy_kb kB resident, from $before_copies_kb kB"
+        over_limit "copy $copy in dynamic mode left $copy_kb kB resident, from $before_copies_kb kB"
     if [[ -z $after_first_copy_kb ]]; then
         after_first_copy_kb=$copy_kb
     else
         later_limit_kb=$((after_first_copy_kb * (100 + LATER_COPY_GROWTH_PERCENT) / 100))
         ((copy_kb <= later_limit_kb)) ||
-            fail "copy $copy raised the resident memory from $after_first_copy_kb kB to $copy_kb kB"
+            over_limit "copy $copy raised the resident memory from $after_first_copy_kb kB to $copy_kb kB"
     fi
 done
 
+if ((SANITIZED)); then
+    press ctrl+x
+    wait_for_exit
+    if grep -E 'Sanitizer' "$work_dir/stderr"; then
+        fail "the sanitizers reported the above at the exit"
+    fi
+    [[ $exit_status == 0 ]] || fail "Ctrl-X ended the program with status $exit_status"
+    echo "LeakSanitizer found no leak at the exit"
+fi
 echo "PASS"

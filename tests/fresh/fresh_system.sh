@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # A newcomer on a fresh Debian: a minimal root (debootstrap --variant=minbase,
-# plus git) gets a clone of this checkout's HEAD; there, with no display, the
-# README's run command must end well and leave a screenshot of the page; then
-# the test command's set-up step must install and build everything, and the
-# tests that lean most on the system must pass: the copy under X11 and
-# Wayland and pasted into LibreOffice Draw, the command line without a
-# display, the packaging checks, and the screen's drawing against plain
-# device context calls.
+# plus git, sudo and man-db, as a desktop install has them) with a user who
+# may use sudo gets a clone of this checkout's HEAD in that user's home.
+# There, as that user and with no display, the README's run command must end
+# well, leave a screenshot of the page and install the program under
+# ~/.local; in a new login the program must be on the PATH, its man page
+# found and the README's command-line examples must run as written; then the
+# test command's set-up step must install and build everything, and the
+# tests that lean most on the system must pass (as root, as CI runs them):
+# the copy under X11 and Wayland and pasted into LibreOffice Draw, the
+# command line without a display, the packaging checks, and the screen's
+# drawing against plain device context calls.
 #
 # Usage: fresh_system.sh debian12|debian13 SOURCE_DIR
 #
@@ -122,12 +126,14 @@ mount_in_root() {  # mount_in_root TARGET MOUNT-ARGUMENTS...
     mounted+=("$target")
 }
 
-# The base root: minbase plus git, as a newcomer who cloned the project has.
+# The base root: minbase plus git, as a newcomer who cloned the project has,
+# and sudo; the tarball is named after what it includes.
 # Nothing in a root starts services, and dpkg need not wait for the disk.
-base=$cache/base.tar
+included=git,sudo
+base=$cache/base-${included//,/-}.tar
 if [[ ! -s "$base" ]]; then
     step "bootstrapping $suite from $mirror"
-    if ! debootstrap 9>&- --variant=minbase --include=git --cache-dir="$archives" \
+    if ! debootstrap 9>&- --variant=minbase --include="$included" --cache-dir="$archives" \
             "$suite" "$work/base" "$mirror" >"$work/debootstrap.log" 2>&1; then
         tail -n 40 "$work/debootstrap.log"
         echo "debootstrap failed" >&2
@@ -145,6 +151,9 @@ step "unpacking the $suite root"
 mkdir "$root"
 tar --numeric-owner -C "$root" -xpf "$base"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# The root shares this machine's host name; the installer names it in
+# /etc/hosts, where sudo looks it up.
+printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >>"$root/etc/hosts"
 # The root's / is a mount point, as on a machine: a test that makes a mount
 # namespace of its own (unshare --propagation private) changes the
 # propagation of /, which fails on a plain directory.
@@ -166,29 +175,79 @@ while grep -q -e "/tmp/.X11-unix/X$display\$" /proc/net/unix || [[ -e /tmp/.X$di
 done
 for ((n = 99; n < display; n++)); do echo 1 >"$root/tmp/.X$n-lock"; done
 
+in_root() {
+    chroot "$root" 9>&- /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+        bash -c "cd $checkout && $1"
+}
+# A login shell of the newcomer's, in the checkout: bash -l reads
+# /etc/profile and ~/.profile, which give the PATH a login gives.
+as_newcomer() {
+    chroot "$root" 9>&- /usr/bin/env -i HOME="$home" USER="$user" LOGNAME="$user" SHELL=/bin/bash \
+        LANG=C.UTF-8 setpriv --reuid="$user" --regid="$user" --init-groups \
+        bash -l -c "cd $checkout && $1"
+}
+
+# The newcomer may use sudo, as the installer's first user may; sudo asks no
+# password here, since no one is there to type it. man-db comes with every
+# desktop install.
+user=newcomer
+home=/home/$user
+checkout=$home/orvane
+step "making the user $user"
+chroot "$root" useradd --create-home --shell /bin/bash --groups sudo "$user"
+echo "$user ALL=(ALL:ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$user"
+chmod 440 "$root/etc/sudoers.d/$user"
+
 head=$(git -C "$source_dir" rev-parse HEAD)
 if [[ -n "$(git -C "$source_dir" status --porcelain --untracked-files=no)" ]]; then
     echo "note: only what is committed is tried; $source_dir has changes that are not"
 fi
 step "cloning $head"
-git clone --quiet "$source_dir" "$root/srv/orvane"
-git -C "$root/srv/orvane" fetch --quiet "$source_dir" "$head"
-git -C "$root/srv/orvane" checkout --quiet --detach "$head"
+git clone --quiet "$source_dir" "$root$checkout"
+git -C "$root$checkout" fetch --quiet "$source_dir" "$head"
+git -C "$root$checkout" checkout --quiet --detach "$head"
+chroot "$root" chown -R "$user:$user" "$checkout"
+in_root 'export DEBIAN_FRONTEND=noninteractive; apt-get update -qq &&
+         apt-get install -y -qq --no-install-recommends man-db >/dev/null'
 
-in_root() {
-    chroot "$root" 9>&- /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-        bash -c "cd /srv/orvane && $1"
-}
+step "scripts/run.sh as root, which it must refuse"
+if in_root 'scripts/run.sh 2>/dev/null'; then
+    echo "scripts/run.sh ran as root" >&2
+    exit 1
+fi
 
-step "scripts/run.sh (no display)"
-in_root scripts/run.sh
-screenshot=$root/srv/orvane/build/orvane-screenshot.png
+step "scripts/run.sh as $user (no display)"
+run_started=$SECONDS
+# In the shell that ran it the program is on the PATH once ~/.profile is
+# read again, as run.sh says.
+as_newcomer 'scripts/run.sh && . ~/.profile && command -v orvane >/dev/null'
+step "scripts/run.sh took $((SECONDS - run_started)) s"
+screenshot=$root$checkout/build/orvane-screenshot.png
 cp "$screenshot" "fresh-$release-screenshot.png"
 bash "$here/check_screenshot.sh" "$screenshot"
 
-step "scripts/test.sh --setup"
-in_root 'scripts/test.sh --setup'
+step "installed for $user: on the PATH of a new login, in man's reach and in the menu"
+# shellcheck disable=SC2016 # expanded in the newcomer's shell
+as_newcomer '[[ $(command -v orvane) == ~/.local/bin/orvane ]] && man -w orvane &&
+             share=~/.local/share && test -s $share/applications/org.orvane.Orvane.desktop &&
+             test -s $share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg &&
+             test -s $share/metainfo/org.orvane.Orvane.metainfo.xml'
+
+step "scripts/test.sh --setup as $user"
+as_newcomer 'scripts/test.sh --setup'
+
+# The README's command-line examples, as the newcomer types them after the
+# set-up: with the installed program, in a new login. Their check reads the
+# results with tools the test set-up installs.
+step "the README's command-line examples as $user"
+# shellcheck disable=SC2016 # expanded in the newcomer's shell
+as_newcomer 'bash tests/cli/readme_examples.sh "$(command -v orvane)" README.md'
+
+step "the README's removal of what scripts/run.sh installed"
+# shellcheck disable=SC2016 # expanded in the newcomer's shell
+as_newcomer 'xargs rm <build/installed_for_you.txt && ! command -v orvane >/dev/null &&
+             left=$(find ~/.local -type f) && { [[ -z $left ]] || { echo "left: $left"; false; }; }'
 
 # The copy under X11 and Wayland and pasted into LibreOffice Draw, the
 # command line without a display, and the packaging checks.
