@@ -74,12 +74,22 @@ COMMAND_LINES = ((("--seed", "1", "--figures"), 1, 0.5),
                  (("--seed", "1", "--dynamic", "--export", "page.pdf"), 85, 0.25))
 
 
+# The trace as data, against the figures alone.
+TRACE_LIMIT = 1.5
+
+
 def report_command_lines(exe, theirs):
+    measured = {}
     for arguments, passes, limit in COMMAND_LINES:
         ms = command_line_ms(exe, *arguments)
+        measured[arguments] = ms
         ratio = ms / theirs[passes]
         print(f"  orvane {' '.join(arguments)}: {ms:7.1f} ms CPU, {ratio:.3f} of the direct form's "
               f"{passes}-pass repaint (at most {limit:.2f})  {'met' if ratio <= limit else 'MISSED'}")
+    trace = command_line_ms(exe, "--seed", "1", "--trace=csv")
+    ratio = trace / measured[("--seed", "1", "--figures")]
+    print(f"  orvane --seed 1 --trace=csv: {trace:7.1f} ms CPU, {ratio:.2f} of --figures "
+          f"(at most {TRACE_LIMIT:.1f})  {'met' if ratio <= TRACE_LIMIT else 'MISSED'}")
 
 
 def away_after_copy(pid, key, clip, env, copies=5):
