@@ -13,7 +13,8 @@
 namespace {
 
 // The screen's painter with every pass drawn whole and each trace segment
-// drawn on its own, one device call per segment.
+// drawn on its own, one device call per segment: a solid line goes to the
+// device's DrawLine in any direction.
 class SeparateSegments final : public ForwardingPainter {
 public:
     using ForwardingPainter::ForwardingPainter;

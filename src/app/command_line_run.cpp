@@ -31,10 +31,8 @@ int failure(int status, const std::string& message)
 std::string formatExtensions(const char* prefix)
 {
     std::string list;
-    for (const PictureFormat& format : pictureFormats()) {
-        if (format.extension != nullptr)
-            list += std::string(list.empty() ? "" : ", ") + prefix + format.extension;
-    }
+    for (const std::string& extension : pictureExtensions())
+        list += (list.empty() ? "" : ", ") + (prefix + extension);
     return list;
 }
 

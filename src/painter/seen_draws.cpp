@@ -36,23 +36,21 @@ void SeenDraws::endPass()
     // The last pass is over: what is seen of all of them goes on, in order,
     // but for blocks left empty.
     inPasses_ = false;
-    bool beginPending = false;
+    const Draw* pendingBegin = nullptr;
     for (const Draw& draw : draws_) {
         if (draw.repeatedLater)
             continue;
         if (draw.kind == Kind::beginBlock) {
-            beginPending = true;
+            pendingBegin = &draw;
             continue;
         }
-        if (draw.kind == Kind::endBlock) {
-            if (!beginPending)
-                next_.endBlock();
-            beginPending = false;
+        if (draw.kind == Kind::endBlock && pendingBegin != nullptr) {
+            pendingBegin = nullptr;  // nothing of the block is seen
             continue;
         }
-        if (beginPending) {
-            next_.beginBlock();
-            beginPending = false;
+        if (pendingBegin != nullptr) {
+            handOn(*pendingBegin);
+            pendingBegin = nullptr;
         }
         handOn(draw);
     }
@@ -98,7 +96,7 @@ void SeenDraws::handOn(const Draw& draw)
         next_.line(draw.line, draw.style);
         break;
     case Kind::text:
-        next_.text(draw.text, draw.rect.x, draw.rect.y, draw.style);
+        next_.text(draw.text, draw.textCorner.x, draw.textCorner.y, draw.style);
         break;
     case Kind::rectangle:
         next_.rectangle(draw.rect, draw.style);
@@ -115,7 +113,7 @@ void SeenDraws::handOn(const Draw& draw)
 void SeenDraws::beginBlock()
 {
     if (inPasses_)
-        keep({Kind::beginBlock, {}, {}, {}, {}, {}}, {});
+        keep({Kind::beginBlock, {}, {}, {}, {}, {}, {}}, {});
     else
         next_.beginBlock();
 }
@@ -123,7 +121,7 @@ void SeenDraws::beginBlock()
 void SeenDraws::endBlock()
 {
     if (inPasses_)
-        keep({Kind::endBlock, {}, {}, {}, {}, {}}, {});
+        keep({Kind::endBlock, {}, {}, {}, {}, {}, {}}, {});
     else
         next_.endBlock();
 }
@@ -138,7 +136,7 @@ void SeenDraws::line(const AxisLine& line, const DrawStyle& style)
                        std::max(line.fromX, line.toX), std::max(line.fromY, line.toY)};
     if (hiddenLater(box, false))
         return;
-    keep({Kind::line, style, line, {}, {}, {}},
+    keep({Kind::line, style, line, {}, {}, {}, {}},
          numbersKey('l', {line.fromX, line.fromY, line.toX, line.toY}, style));
 }
 
@@ -153,7 +151,7 @@ void SeenDraws::text(const std::string& text, int x, int y, const DrawStyle& sty
         if (hiddenLater({x, y, x + size.x - 1, y + size.y - 1}, true))
             return;
     }
-    keep({Kind::text, style, {}, {x, y, 0, 0}, text, {}}, numbersKey('t', {x, y}, style) + text);
+    keep({Kind::text, style, {}, {}, text, {x, y}, {}}, numbersKey('t', {x, y}, style) + text);
 }
 
 void SeenDraws::rectangle(const PageRect& rect, const DrawStyle& style)
@@ -164,7 +162,7 @@ void SeenDraws::rectangle(const PageRect& rect, const DrawStyle& style)
     }
     if (hiddenLater({rect.x, rect.y, rect.x + rect.width - 1, rect.y + rect.height - 1}, false))
         return;
-    keep({Kind::rectangle, style, {}, rect, {}, {}},
+    keep({Kind::rectangle, style, {}, rect, {}, {}, {}},
          numbersKey('r', {rect.x, rect.y, rect.width, rect.height}, style));
 }
 
@@ -208,7 +206,7 @@ void SeenDraws::keepVertices(Kind kind, const std::vector<wxPoint>& vertices,
     }
     if (vertices.empty() || hiddenLater(boxOf<PixelBox>(vertices), false))
         return;
-    keep({kind, style, {}, {}, {}, vertices}, {});
+    keep({kind, style, {}, {}, {}, {}, vertices}, {});
 }
 
 wxSize SeenDraws::textSize(const std::string& text, PageFont font)

@@ -39,6 +39,7 @@ private:
         AxisLine line;
         PageRect rect;
         std::string text;
+        wxPoint textCorner;
         std::vector<wxPoint> vertices;
         bool repeatedLater = false;
     };
