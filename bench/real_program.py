@@ -9,17 +9,24 @@ and twice in dynamic mode (Alt-D, 85 passes). After each key it waits until the 
 no CPU for 0.25 s and counts the CPU time of the whole process (all threads, user + system, from
 /proc). Then, still in dynamic mode, the program's Copy: Ctrl-C and one request for each picture
 format on the clipboard (xclip), with the peak resident memory during the copy and the resident
-memory after it. Then the command line, without a display, start to exit: --figures, --export of a
-one-pass page in each format and of an 85-pass PDF and SVG, the median of three runs each. Prints
-every figure and each target as a ratio against the yardstick from the same run. Needs: g++,
-wx-config, Xvfb, xdotool, xclip.
+memory after it. Then how long the window is away after Ctrl-C, in one pass and in dynamic mode:
+from the key to the first clipboard TARGETS request that the program answers with its pictures,
+the median of five copies each. Then the command line, without a display, start to exit:
+--figures, --export of a one-pass page in each format and of an 85-pass PDF and SVG, the median of
+three runs each, and the time Inkscape takes to open the one-pass and the 85-pass SVG (where
+Inkscape is installed). Prints every figure and each target as a ratio against the yardstick from
+the same run. Needs: g++, wx-config, Xvfb, xdotool, xclip.
 """
 import argparse, os, shutil, subprocess, sys, tempfile, time
 
 here = os.path.dirname(os.path.realpath(__file__))
 TICK_MS = 1000.0 / os.sysconf("SC_CLK_TCK")
 TARGETS = ((1, "one-pass repaint", 0.30), (85, "85-pass repaint", 0.03),
-           ("copy", "85-pass Copy, each format asked for once", 0.25))
+           ("copy", "85-pass Copy, each format asked for once", 0.05))
+# The window after Ctrl-C in dynamic mode, against the same in one pass.
+AWAY_LIMIT = 1.5
+# Inkscape opening the 85-pass SVG, against the one-pass SVG.
+INKSCAPE_LIMIT = 1.5
 
 
 def cpu_ticks(pid):
@@ -67,12 +74,74 @@ COMMAND_LINES = ((("--seed", "1", "--figures"), 1, 0.5),
                  (("--seed", "1", "--dynamic", "--export", "page.pdf"), 85, 0.25))
 
 
+# The trace as data, against the figures alone.
+TRACE_LIMIT = 1.5
+
+
 def report_command_lines(exe, theirs):
+    measured = {}
     for arguments, passes, limit in COMMAND_LINES:
         ms = command_line_ms(exe, *arguments)
+        measured[arguments] = ms
         ratio = ms / theirs[passes]
         print(f"  orvane {' '.join(arguments)}: {ms:7.1f} ms CPU, {ratio:.3f} of the direct form's "
               f"{passes}-pass repaint (at most {limit:.2f})  {'met' if ratio <= limit else 'MISSED'}")
+    trace = command_line_ms(exe, "--seed", "1", "--trace=csv")
+    ratio = trace / measured[("--seed", "1", "--figures")]
+    print(f"  orvane --seed 1 --trace=csv: {trace:7.1f} ms CPU, {ratio:.2f} of --figures "
+          f"(at most {TRACE_LIMIT:.1f})  {'met' if ratio <= TRACE_LIMIT else 'MISSED'}")
+
+
+def away_after_copy(pid, key, clip, env, copies=5):
+    """Median seconds from Ctrl-C to the first TARGETS request the window answers with its
+    pictures: a text of ours holds the clipboard before each key, so an answer with image/png is
+    the program's own, given once its event loop runs again."""
+    times = []
+    for _ in range(copies):
+        holder = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=env,
+                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        holder.stdin.write(b"bench-marker")
+        holder.stdin.close()
+        while clip() != b"bench-marker":
+            time.sleep(0.01)
+        wait_idle(pid)
+        start = time.monotonic()
+        key("ctrl+c")
+        while b"image/png" not in clip("-t", "TARGETS"):
+            pass
+        times.append(time.monotonic() - start)
+        holder.wait(timeout=30)
+        wait_idle(pid)
+    return sorted(times)[len(times) // 2]
+
+
+def inkscape_seconds(exe, passes, runs=3):
+    """Median wall time of Inkscape opening the page's SVG of `passes` passes and writing a PNG."""
+    if shutil.which("inkscape") is None:
+        return None
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    times = []
+    with tempfile.TemporaryDirectory() as work:
+        svg = os.path.join(work, "page.svg")
+        subprocess.run([exe, "--seed", "1", *(["--dynamic"] if passes > 1 else []), "--export", svg],
+                       env=env, check=True)
+        for _ in range(runs):
+            start = time.monotonic()
+            subprocess.run(["inkscape", svg, "--export-type=png", f"--export-filename={work}/p.png"],
+                           env=dict(env, HOME=work), check=True, capture_output=True)
+            times.append(time.monotonic() - start)
+    return sorted(times)[len(times) // 2]
+
+
+def report_inkscape(exe):
+    one, dynamic = inkscape_seconds(exe, 1), inkscape_seconds(exe, 85)
+    if one is None:
+        print("  Inkscape: not installed, not measured")
+        return
+    ratio = dynamic / one
+    print(f"  Inkscape opening the SVG: one pass {one:.2f} s, 85 passes {dynamic:.2f} s, ratio "
+          f"{ratio:.2f} (at most {INKSCAPE_LIMIT:.1f})  {'met' if ratio <= INKSCAPE_LIMIT else 'MISSED'}")
 
 
 def free_display():
@@ -112,6 +181,9 @@ def measure(exe, title, repaints, copy=False):
                 wait_idle(app.pid)
             result[passes] = (cpu_ticks(app.pid) - start) * TICK_MS / count
         if copy:
+            clip = lambda *a: subprocess.run(["xclip", "-selection", "clipboard", *a, "-o"], env=env,
+                                             capture_output=True, timeout=120).stdout
+            result["away"] = {85: away_after_copy(app.pid, key, clip, env)}
             result["before_kb"] = status_kb(app.pid, "VmRSS")
             # Resets the peak resident size, so the peak read below is the copy's.
             with open(f"/proc/{app.pid}/clear_refs", "w") as clear:
@@ -119,8 +191,6 @@ def measure(exe, title, repaints, copy=False):
             start = cpu_ticks(app.pid)
             key("ctrl+c")
             wait_idle(app.pid)
-            clip = lambda *a: subprocess.run(["xclip", "-selection", "clipboard", *a, "-o"], env=env,
-                                             capture_output=True, timeout=120).stdout
             formats = [f for f in clip("-t", "TARGETS").decode(errors="replace").split() if "/" in f]
             sizes = []
             for f in formats:
@@ -130,6 +200,8 @@ def measure(exe, title, repaints, copy=False):
             result["formats"] = [f"{f} {n / 1e6:.2f} MB" for f, n in zip(formats, sizes)]
             result["peak_kb"] = status_kb(app.pid, "VmHWM")
             result["after_kb"] = status_kb(app.pid, "VmRSS")
+            key("alt+d")
+            result["away"][1] = away_after_copy(app.pid, key, clip, env)
         return result
     finally:
         if app:
@@ -154,6 +226,11 @@ def report(ours, theirs):
         ratio = ours[key] / theirs[85 if key == "copy" else key]
         print(f"  target {title}: {ratio:.3f} (at most {limit:.2f})  "
               f"{'met' if ratio <= limit else 'MISSED'}")
+    away = ours["away"]
+    ratio = away[85] / away[1]
+    print(f"  window away after Ctrl-C: one pass {away[1] * 1000:.0f} ms, 85 passes "
+          f"{away[85] * 1000:.0f} ms, ratio {ratio:.2f} (at most {AWAY_LIMIT:.1f})  "
+          f"{'met' if ratio <= AWAY_LIMIT else 'MISSED'}")
 
 
 def main():
@@ -175,6 +252,7 @@ def main():
             print(f"Real program against the direct form, run {run} of {args.runs}:")
             report(ours, theirs)
             report_command_lines(os.path.abspath(args.orvane), theirs)
+            report_inkscape(os.path.abspath(args.orvane))
     finally:
         shutil.rmtree(build, ignore_errors=True)
 

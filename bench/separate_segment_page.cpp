@@ -1,7 +1,7 @@
 #include "separate_segment_page.h"
 
 #include "device_painter.h"
-#include "pass_filters.h"
+#include "forwarding_painter.h"
 #include "spectrum_page.h"
 
 #if ORVANE_SPEED_PATHS
@@ -13,7 +13,8 @@
 namespace {
 
 // The screen's painter with every pass drawn whole and each trace segment
-// drawn on its own, one device call per segment.
+// drawn on its own, one device call per segment: a solid line goes to the
+// device's DrawLine in any direction.
 class SeparateSegments final : public ForwardingPainter {
 public:
     using ForwardingPainter::ForwardingPainter;

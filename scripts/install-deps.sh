@@ -34,11 +34,18 @@ headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # read with poppler-utils. The packaging test checks the .deb with lintian.
 # libreoffice-draw, python3-uno: the office test pastes the copy into Draw
 # and reads it back over UNO (its X11 plugin and PDF rendering come with
-# libreoffice-core; the fonts are fonts-dejavu-core's).
+# libreoffice-core; the fonts are fonts-dejavu-core's). inkscape: the
+# clients test opens the copy's SVG in it; librsvg2-bin: the pictures are
+# rasterised with rsvg-convert to hold them to the PNG.
+# gnuplot-nox: the README's command-line examples plot a trace, which
+# cli.readme_examples runs.
+# clang, libclang-rt-dev: the fuzz tests (label fuzz), with the release's
+# clang and its libFuzzer (clang 14 on Debian 12, 19 on Debian 13).
 test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils shellcheck poppler-utils
                desktop-file-utils appstream dpkg-dev file lintian
                sway wtype wl-clipboard passwd util-linux procps
-               git debootstrap python3 libreoffice-draw python3-uno)
+               git debootstrap python3 libreoffice-draw python3-uno inkscape librsvg2-bin
+               gnuplot-nox clang libclang-rt-dev)
 clang_format=clang-format-$(<"$root/tests/packaging/clang-format-version")
 
 optional=()

@@ -72,10 +72,10 @@ fi
 # page, picture, app, drawing, window, e2e, wayland, office (the copy pasted
 # into LibreOffice Draw), storm, packaging, docs, style, scripts, fresh or windows.
 if [[ $mode == quick ]]; then
-    passes=("Quick tests;$build_dir;model|page|cli|picture|app|drawing|style|scripts;")
+    passes=("Quick tests;$build_dir;model|page|painter|cli|picture|app|drawing|style|scripts;")
 else
     passes=("Tests of the normal build;$build_dir;;storm|fresh|windows"
-            "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|cli|picture|app|drawing|window|e2e|storm;"
+            "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|painter|cli|picture|app|drawing|window|e2e|storm;"
             "The plain drawing alone;$plain_dir;drawing|window;"
             "Fresh-machine and Windows tests;$build_dir;fresh|windows;")
 fi

@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 #include "command_line_trace.h"
 #include "figures_report.h"
+#include "option_table.h"
 #include "picture_format.h"
 #include "spectrum_model.h"
 #include "standard_output.h"
@@ -30,10 +31,8 @@ int failure(int status, const std::string& message)
 std::string formatExtensions(const char* prefix)
 {
     std::string list;
-    for (const PictureFormat& format : pictureFormats()) {
-        if (format.extension != nullptr)
-            list += std::string(list.empty() ? "" : ", ") + prefix + format.extension;
-    }
+    for (const std::string& extension : pictureExtensions())
+        list += (list.empty() ? "" : ", ") + (prefix + extension);
     return list;
 }
 
@@ -72,6 +71,30 @@ int printed(const std::string& bytes, const std::string& what)
     return failure(kFailureStatus, "cannot print " + what + ": " + result.reason);
 }
 
+// The figures and the trace the command line asks for, of the drawing
+// whose draws `draws` gives from its start.
+void addReports(const CommandLine& line, RandomSource& draws, std::vector<Output>& outputs)
+{
+    const auto placeOf = [](const Report& report) {
+        return report.file.empty() ? std::string(kStandardOutput) : report.file;
+    };
+    const SpectrumStatistics statistics = computeStatistics(line.parameters, draws);
+    if (line.figures.asked()) {
+        const PanelFigures figures = panelFigures(line.parameters, statistics);
+        outputs.push_back({placeOf(line.figures), "the figures",
+                           line.figures.format == Report::Format::csv
+                               ? figuresAsCsv(line.parameters, line.seed, figures)
+                               : figuresAsJson(line.parameters, line.seed, figures)});
+    }
+    if (line.trace.asked()) {
+        const TraceData trace = recordTrace(line.parameters, statistics, draws);
+        outputs.push_back({placeOf(line.trace), "the trace",
+                           line.trace.format == Report::Format::csv
+                               ? traceAsCsv(trace)
+                               : traceAsJson(line.parameters, line.seed, trace)});
+    }
+}
+
 }  // namespace
 
 int runWithoutWindow(const CommandLine& line, const char* programName)
@@ -86,7 +109,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
             const PictureFormat* format = formatForExtension(line.pictureFormat);
             if (format == nullptr)
                 return failure(kUsageErrorStatus, "--format is one of " + formatExtensions("") +
-                                                      ", not '" + line.pictureFormat + "'");
+                                                      ", not '" + shown(line.pictureFormat) + "'");
             pictures.push_back({path, format});
             continue;
         }
@@ -96,7 +119,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
             extension.size() > 1 ? formatForExtension(extension.substr(1)) : nullptr;
         if (format == nullptr)
             return failure(kUsageErrorStatus,
-                           path + ": the name must end in one of " + formatExtensions("."));
+                           shown(path) + ": the name must end in one of " + formatExtensions("."));
         pictures.push_back({path, format});
     }
     std::vector<std::string> files;
@@ -108,7 +131,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         if (path.empty() || path == kStandardOutput)
             continue;
         if (std::optional<std::string> problem = placeProblem(std::filesystem::u8path(path)))
-            return failure(kFailureStatus, "cannot write " + path + ": " + *problem);
+            return failure(kFailureStatus, "cannot write " + shown(path) + ": " + *problem);
     }
 
     std::vector<Output> outputs;
@@ -123,6 +146,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         snapshot = takeSnapshot(view, random);
         if (!snapshot)
             return failure(kFailureStatus, "the page could not be drawn");
+        snapshot->seed = line.seed;  // the run's first drawing: the seed draws it again
         // Every picture is drawn before any file is written.
         for (const PictureExport& picture : pictures) {
             std::optional<std::string> bytes = picture.format->draw(*snapshot);
@@ -140,31 +164,14 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         std::optional<ReplayRandomSource> replay;
         if (snapshot)
             replay.emplace(replayDraws(*snapshot));
-        RandomSource& draws = replay ? static_cast<RandomSource&>(*replay) : random;
-        const SpectrumStatistics statistics = computeStatistics(line.parameters, draws);
-        if (line.figures.asked()) {
-            const PanelFigures figures = panelFigures(line.parameters, statistics);
-            outputs.push_back({line.figures.file.empty() ? kStandardOutput : line.figures.file,
-                               "the figures",
-                               line.figures.format == Report::Format::csv
-                                   ? figuresAsCsv(line.parameters, line.seed, figures)
-                                   : figuresAsJson(line.parameters, line.seed, figures)});
-        }
-        if (line.trace.asked()) {
-            const TraceData trace = recordTrace(line.parameters, statistics, draws);
-            outputs.push_back({line.trace.file.empty() ? kStandardOutput : line.trace.file,
-                               "the trace",
-                               line.trace.format == Report::Format::csv
-                                   ? traceAsCsv(trace)
-                                   : traceAsJson(line.parameters, line.seed, trace)});
-        }
+        addReports(line, replay ? static_cast<RandomSource&>(*replay) : random, outputs);
     }
 
     for (const Output& output : outputs) {
         if (output.path == kStandardOutput)
             continue;
         if (std::optional<std::string> reason = writeFileAtomically(output.path, output.bytes))
-            return failure(kFailureStatus, "cannot write " + output.path + ": " + *reason);
+            return failure(kFailureStatus, "cannot write " + shown(output.path) + ": " + *reason);
     }
     // Standard output last: the files are whole whatever its reader does.
     for (const Output& output : outputs) {

@@ -50,7 +50,7 @@ std::variant<double, UsageError> numberInRange(const OptionSpec& option, const s
 {
     const std::optional<double> number = decimalNumber(text);
     if (!number)
-        return UsageError{spelled(option) + " takes a number, not '" + text + "'"};
+        return UsageError{spelled(option) + " takes a number, not '" + shown(text) + "'"};
     const OptionRange range = option.range();
     const double slack = kBoundSlack * std::max(std::abs(range.lowest), std::abs(range.highest));
     if (*number < range.lowest - slack || *number > range.highest + slack)
@@ -120,10 +120,10 @@ std::variant<CommandLine, UsageError> parseCommandLine(const std::vector<std::st
         } else if (argument.size() == 2 && argument[0] == '-') {
             option = findShort(argument[1]);
         } else {
-            return UsageError{"unexpected argument '" + argument + "'"};
+            return UsageError{"unexpected argument '" + shown(argument) + "'"};
         }
         if (option == nullptr)
-            return UsageError{"unknown option '" + argument + "'"};
+            return UsageError{"unknown option '" + shown(argument) + "'"};
 
         std::string value;
         if (option->argumentName == nullptr) {

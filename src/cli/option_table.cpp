@@ -45,7 +45,7 @@ std::optional<std::string> takeSeed(const OptionSpec& option, const std::string&
                                     CommandLine& line)
 {
     const std::string error =
-        spelled(option) + " takes a whole number from 0 to 4294967295, not '" + text + "'";
+        spelled(option) + " takes a whole number from 0 to 4294967295, not '" + shown(text) + "'";
     if (text.empty() || text.size() > 10 ||
         text.find_first_not_of("0123456789") != std::string::npos)
         return error;
@@ -86,7 +86,7 @@ std::optional<std::string> takeReport(const OptionSpec& option, const std::strin
     else if (format == "csv")
         report.format = Report::Format::csv;
     else
-        return spelled(option) + " is json or csv, not '" + format + "'";
+        return spelled(option) + " is json or csv, not '" + shown(format) + "'";
     report.file.clear();
     if (colon != std::string::npos) {
         const std::string file = value.substr(colon + 1);
@@ -134,7 +134,9 @@ const std::vector<OptionSpec>& optionTable()
         {'\0', "bandwidth", "MHZ", false, "IF bandwidth", bandwidthRangeMhz, setBandwidth, nullptr},
         {'\0', "auto-scale", nullptr, false, "let the level axis follow the signal", nullptr,
          nullptr, takeAutoScale},
-        {'\0', "dynamic", nullptr, false, "draw 85 passes with fresh noise, a max-hold view",
+        {'\0', "dynamic", nullptr, false,
+         "draw 85 passes with fresh noise: the last one's trace, the markers at the highest levels "
+         "of all",
          nullptr, nullptr, takeDynamic},
         {'\0', "seed", "N", false,
          "seed the noise generator with N, 0 to 4294967295: the same page and figures again; "
@@ -167,6 +169,22 @@ const std::vector<OptionSpec>& optionTable()
 std::string spelled(const OptionSpec& option)
 {
     return std::string("--") + option.longName;
+}
+
+std::string shown(const std::string& text)
+{
+    std::string line;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            line += escaped;
+        } else {
+            line += c;
+        }
+    }
+    return line;
 }
 
 OptionRange amplitudeRangeMillivolts()

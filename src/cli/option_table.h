@@ -42,6 +42,10 @@ struct OptionSpec {
 // "--name"
 std::string spelled(const OptionSpec& option);
 
+// Text from the command line as a message shows it, on the message's one
+// line: control characters (a newline among them) as \xNN.
+std::string shown(const std::string& text);
+
 const std::vector<OptionSpec>& optionTable();
 
 // The parameters' ranges as the options take them: exactly what the keys

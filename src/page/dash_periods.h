@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dotted_line_pieces.h"
+#include "axis_line.h"
 
 #include <optional>
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+// From one line of the page's text to the next, in the text font.
+constexpr int kTextLineUnits = 15;
+
 // One text of the page, placed by its top-left corner.
 struct PageText {
     std::string text;

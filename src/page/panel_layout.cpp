@@ -5,25 +5,25 @@
 
 namespace {
 
-// Columns and rows of the panel.
+// The panel's columns, and its five rows below the title, a text line
+// apart.
 constexpr int kCaptionX = 28;
 constexpr int kSignalColumnX = 100;
 constexpr int kPowerColumnX = 440;
 constexpr int kNoiseColumnX = 610;
-constexpr int kRow1Y = 40;
-constexpr int kRow2Y = 55;
-constexpr int kRow3Y = 70;
-constexpr int kRow4Y = 85;
-constexpr int kRow5Y = 100;
-
-constexpr int kTitleX = 28;
 constexpr int kTitleY = 15;
+constexpr int rowY(int row)
+{
+    return 40 + (row - 1) * kTextLineUnits;
+}
+constexpr int kRow1Y = rowY(1), kRow2Y = rowY(2), kRow3Y = rowY(3), kRow4Y = rowY(4),
+              kRow5Y = rowY(5);
 
 }  // namespace
 
 PageText pageTitle()
 {
-    return {"BPSK 10Mb/s signal with added white noise ", kTitleX, kTitleY};
+    return {"BPSK 10Mb/s signal with added white noise ", kCaptionX, kTitleY};
 }
 
 std::array<PageText, kPanelTextCount> statisticsPanelTexts(const ModelParameters& parameters,

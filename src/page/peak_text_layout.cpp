@@ -2,10 +2,11 @@
 
 namespace {
 
+// In the frame's top-left corner, a text line apart.
 constexpr int kPeakTextX = 60;
 constexpr int kPeakTextY = 150;
-constexpr int kBandEdgeTextY = 165;
-constexpr int kSideLobeTextY = 180;
+constexpr int kBandEdgeTextY = kPeakTextY + kTextLineUnits;
+constexpr int kSideLobeTextY = kBandEdgeTextY + kTextLineUnits;
 
 // 180 degrees of the sinc argument are 10 MHz.
 constexpr double kHalfTurnDegrees = 180.0;

@@ -45,6 +45,17 @@ constexpr int kTextPoints = 9;
 
 DevicePainter::DevicePainter(wxDC& dc, PolylineSink* polylines) : dc_(dc), polylines_(polylines) {}
 
+DevicePainter::DevicePainter(wxDC& dc, std::unique_ptr<PolylineSink> polylines)
+    : dc_(dc), ownedPolylines_(std::move(polylines)), polylines_(ownedPolylines_.get())
+{
+}
+
+wxFont DevicePainter::font(PageFont font)
+{
+    return font == PageFont::title ? pageFont(kTitlePoints, wxFONTWEIGHT_BOLD)
+                                   : pageFont(kTextPoints, wxFONTWEIGHT_NORMAL);
+}
+
 void DevicePainter::apply(const DrawStyle& style)
 {
     const bool first = !applied_;
@@ -55,8 +66,7 @@ void DevicePainter::apply(const DrawStyle& style)
     if (first || style.filledWhite != applied_->filledWhite)
         dc_.SetBrush(style.filledWhite ? *wxWHITE_BRUSH : *wxTRANSPARENT_BRUSH);
     if (first || style.font != applied_->font)
-        dc_.SetFont(style.font == PageFont::title ? pageFont(kTitlePoints, wxFONTWEIGHT_BOLD)
-                                                  : pageFont(kTextPoints, wxFONTWEIGHT_NORMAL));
+        dc_.SetFont(font(style.font));
     if (first || style.textColour != applied_->textColour)
         dc_.SetTextForeground(stockColour(style.textColour));
     applied_ = style;
@@ -94,4 +104,13 @@ void DevicePainter::polyline(const std::vector<wxPoint>& vertices, const DrawSty
         polylines_->drawPolyline(dc_, vertices);
     else
         dc_.DrawLines(static_cast<int>(vertices.size()), vertices.data());
+}
+
+wxSize DevicePainter::textSize(const std::string& text, PageFont font)
+{
+    const wxFont measured = DevicePainter::font(font);
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc_.GetTextExtent(wxString::FromUTF8(text), &width, &height, nullptr, nullptr, &measured);
+    return {width, height};
 }

@@ -2,6 +2,9 @@
 
 #include "page_painter.h"
 
+#include <wx/font.h>
+
+#include <memory>
 #include <optional>
 
 class wxDC;
@@ -10,11 +13,9 @@ class wxDC;
 // a picture format that writes them itself.
 class PolylineSink {
 public:
+    virtual ~PolylineSink() = default;
     // `dc` already draws with the polyline's pen.
     virtual void drawPolyline(wxDC& dc, const std::vector<wxPoint>& vertices) = 0;
-
-protected:
-    ~PolylineSink() = default;
 };
 
 // Every draw as the toolkit's own wxDC call, one at a time, in the page's
@@ -25,8 +26,11 @@ class DevicePainter : public PagePainter {
 public:
     // `polylines`: where polylines go instead of wxDC::DrawLines; none: the device.
     explicit DevicePainter(wxDC& dc, PolylineSink* polylines = nullptr);
+    // Owning the sink.
+    DevicePainter(wxDC& dc, std::unique_ptr<PolylineSink> polylines);
 
-    void beginPass(bool) override {}
+    void beginPass(const std::optional<PageRect>&) override {}
+    void endPass() override {}
     void beginBlock() override {}
     void endBlock() override {}
     void line(const AxisLine& line, const DrawStyle& style) override;
@@ -34,14 +38,18 @@ public:
     void rectangle(const PageRect& rect, const DrawStyle& style) override;
     void points(const std::vector<wxPoint>& points, const DrawStyle& style) override;
     void polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style) override;
+    wxSize textSize(const std::string& text, PageFont font) override;
 
 protected:
     // Gives the device what `style` asks where it differs from what it has.
     void apply(const DrawStyle& style);
 
+    static wxFont font(PageFont font);
+
     wxDC& dc_;
 
 private:
+    std::unique_ptr<PolylineSink> ownedPolylines_;
     PolylineSink* polylines_;
     std::optional<DrawStyle> applied_;  // none until the first draw
 };

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "dotted_line_pieces.h"
+#include "axis_line.h"
 
 #include <wx/gdicmn.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,12 @@ class PagePainter {
 public:
     virtual ~PagePainter() = default;
 
-    // The plot is drawn in passes, each starting with the frame's white
-    // fill. `coveredLater`: a later pass's frame covers what this one draws
-    // inside the frame.
-    virtual void beginPass(bool coveredLater) = 0;
+    // The plot is drawn in passes, each starting with the frame, filled
+    // white. `laterFill`: the rectangle that a later pass fills, outline
+    // and all, covering whatever this pass draws within it; none for the
+    // last pass.
+    virtual void beginPass(const std::optional<PageRect>& laterFill) = 0;
+    virtual void endPass() = 0;
 
     // Between these, the draws touch no pixel in common across kinds (no
     // text shares a pixel with a line), and lines that share a pixel are of
@@ -76,6 +79,9 @@ public:
     virtual void points(const std::vector<wxPoint>& points, const DrawStyle& style) = 0;
     // One line through every vertex, in order.
     virtual void polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style) = 0;
+
+    // How much room `text` takes in `font`: its width and height.
+    virtual wxSize textSize(const std::string& text, PageFont font) = 0;
 };
 
 // RAII for a block of a painter's draws.

@@ -37,7 +37,7 @@ std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& ran
     }
     if (extent.width <= 0 || extent.height <= 0)
         return std::nullopt;
-    return PageSnapshot{view, recording.takeKept(), extent, pixelScale};
+    return PageSnapshot{view, recording.takeKept(), extent, pixelScale, std::nullopt};
 }
 
 PageTarget snapshotTarget(const PageSnapshot& snapshot, PageSurface surface)

@@ -4,10 +4,15 @@
 #include "picture_format.h"
 
 #include "page_bitmap.h"
+#include "picture_description.h"
 
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/mstream.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -20,6 +25,39 @@ constexpr double kUnitsPerInch = 96.0;
 // every filter on every row.
 constexpr int kFastestCompression = 1;
 constexpr int kNoRowFilter = 0x08;
+
+void appendBigEndian(std::string& bytes, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>((value >> shift) & 0xff);
+}
+
+// A tEXt chunk: its length, its type, the keyword, a zero byte, the text,
+// and the CRC of type and data.
+std::string textChunk(const std::string& keyword, const std::string& text)
+{
+    const std::string typeAndData = "tEXt" + keyword + '\0' + text;
+    std::string chunk;
+    appendBigEndian(chunk, static_cast<std::uint32_t>(typeAndData.size() - 4));
+    chunk += typeAndData;
+    appendBigEndian(chunk, static_cast<std::uint32_t>(
+                               crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()),
+                                     static_cast<uInt>(typeAndData.size()))));
+    return chunk;
+}
+
+// The picture's description as the PNG's own keywords, right after its
+// header chunk (8 bytes of signature, then IHDR's 25).
+bool describePng(std::string& png, const PictureDescription& description)
+{
+    constexpr std::size_t kAfterHeader = 8 + 4 + 4 + 13 + 4;
+    if (png.size() < kAfterHeader || png.compare(12, 4, "IHDR") != 0)
+        return false;
+    png.insert(kAfterHeader, textChunk("Title", description.title) +
+                                 textChunk("Software", description.creator) +
+                                 textChunk("Description", description.settings));
+    return true;
+}
 
 std::optional<std::string> drawPngPicture(const PageSnapshot& snapshot)
 {
@@ -43,6 +81,8 @@ std::optional<std::string> drawPngPicture(const PageSnapshot& snapshot)
         return std::nullopt;
     std::string png(stream.GetSize(), '\0');
     stream.CopyTo(png.data(), png.size());
+    if (!describePng(png, describePicture(snapshot)))
+        return std::nullopt;
     return png;
 }
 

@@ -4,7 +4,7 @@
 
 #include "private_temp_dir.h"
 #include "svg_device.h"
-#include "svg_extent.h"
+#include "svg_header.h"
 #include "svg_trace_tails.h"
 
 #include <wx/dc.h>
@@ -77,7 +77,8 @@ std::optional<std::string> drawSvgPicture(const PageSnapshot& snapshot)
         std::optional<SvgDrawing> redrawn = drawSvg(snapshot, nullptr);
         return redrawn ? std::optional<std::string>(std::move(redrawn->text)) : std::nullopt;
     });
-    if (!whole || !fitSvgToExtent(*whole, drawing->extent))
+    if (!whole || !fitSvgToExtent(*whole, drawing->extent) ||
+        !describeSvg(*whole, describePicture(snapshot)))
         return std::nullopt;
     return whole;
 }

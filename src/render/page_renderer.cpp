@@ -1,7 +1,8 @@
 #include "page_renderer.h"
 
 #include "device_painter.h"
-#include "pass_filters.h"
+#include "merged_polylines.h"
+#include "seen_draws.h"
 #include "spectrum_page.h"
 
 #if ORVANE_SPEED_PATHS
@@ -10,21 +11,22 @@
 
 #include <wx/dc.h>
 
-std::unique_ptr<PagePainter> makePagePainter(wxDC& dc, const PageTarget& target)
+std::unique_ptr<PagePainter> makeDevicePainter(wxDC& dc, const PageTarget& target)
 {
-    switch (target.surface) {
-    case PageSurface::raster:
+    if (target.surface == PageSurface::raster) {
 #if ORVANE_SPEED_PATHS
         if (std::unique_ptr<PagePainter> speed = makeCairoPainter(dc))
-            return std::make_unique<CoveredTraceLeftOut>(std::move(speed));
+            return speed;
 #endif
         return std::make_unique<DevicePainter>(dc);
-    case PageSurface::bounds:
-        return std::make_unique<CoveredPassesLeftOut>(std::make_unique<DevicePainter>(dc));
-    case PageSurface::vectorPicture:
-        break;
     }
-    return std::make_unique<DevicePainter>(dc, target.polylines);
+    // A picture, and the bounds of one, takes its polylines merged.
+    return std::make_unique<DevicePainter>(dc, std::make_unique<MergedPolylines>(target.polylines));
+}
+
+std::unique_ptr<PagePainter> makePagePainter(wxDC& dc, const PageTarget& target)
+{
+    return std::make_unique<SeenDraws>(makeDevicePainter(dc, target));
 }
 
 void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& settings)

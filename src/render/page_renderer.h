@@ -22,9 +22,12 @@ void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& rando
 // renderPage's first steps: the scroll, the drawing settings, the clear.
 void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& settings);
 
-// The painter one drawing takes, chosen once: the speed paths only on a
-// raster surface whose device they are known to hold on (see
-// cairo_painter.h), leaving out what a later pass covers; the toolkit's
-// plain calls of every pass everywhere else, every vector picture among
-// them. Bounds take the plain calls of the last pass alone.
+// The painter one drawing takes, chosen once: on every surface only what
+// is seen (seen_draws.h), through the device's painter.
 std::unique_ptr<PagePainter> makePagePainter(wxDC& dc, const PageTarget& target);
+
+// The painter that draws on the device: the speed paths only on a raster
+// surface whose device they are known to hold on (see cairo_painter.h),
+// the toolkit's plain calls everywhere else; a vector picture, and the
+// bounds of one, with its polylines merged (merged_polylines.h).
+std::unique_ptr<PagePainter> makeDevicePainter(wxDC& dc, const PageTarget& target);

@@ -54,12 +54,16 @@ void drawFrequencyGrid(PagePainter& painter, const AxisLayout& axes)
 
 }  // namespace
 
+PageRect plotFrameRect()
+{
+    return {page::kPlotLeftX, page::kPlotTopY, page::kPlotRectWidthUnits,
+            page::kPlotRectHeightUnits};
+}
+
 void drawPlotFrame(PagePainter& painter, const AxisLayout& axes)
 {
     painter.text("P[dBm]", kLevelTitleX, kLevelTitleY, kFrameStyle);
-    painter.rectangle(
-        {page::kPlotLeftX, page::kPlotTopY, page::kPlotRectWidthUnits, page::kPlotRectHeightUnits},
-        kFrameFillStyle);
+    painter.rectangle(plotFrameRect(), kFrameFillStyle);
     drawLevelGrid(painter, axes);
     painter.text("frekvenca[MHz]", kFrequencyTitleX, kFrequencyTitleY, kGridStyle);
     drawFrequencyGrid(painter, axes);

@@ -23,12 +23,14 @@ void drawSpectrumPage(PagePainter& painter, const ModelParameters& parameters, R
     TraceDrawing traceDrawing;
     for (int pass = 0; pass < parameters.passCount; ++pass) {
         // Every pass takes its draws and moves the markers, whatever the
-        // painter leaves out of what the next pass covers.
-        painter.beginPass(pass + 1 < parameters.passCount);
+        // painter leaves out of what the next pass's frame covers.
+        const bool last = pass + 1 == parameters.passCount;
+        painter.beginPass(last ? std::nullopt : std::optional<PageRect>(plotFrameRect()));
         drawPlotFrame(painter, axes);
         trace.samplePass(random, markers);
         traceDrawing.draw(painter, trace);
         drawMarkers(painter, markers);
+        painter.endPass();
     }
 
     drawLevelLines(painter, markers, statistics);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -86,7 +88,25 @@ TEST_F(AtomicFile, FailsWithTheReasonAndLeavesEverythingAsItWas)
     EXPECT_EQ(entries(), 2u);
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+
+// Replacing keeps the attributes the owner set: a hidden file stays hidden.
+TEST_F(AtomicFile, ReplacingKeepsAHiddenFileHidden)
+{
+    const fs::path file = directory / "page.emf";
+    std::ofstream(file) << "old";
+    ASSERT_NE(SetFileAttributesW(file.wstring().c_str(), FILE_ATTRIBUTE_HIDDEN), 0);
+    // A bare name too: the writer finds its folder.
+    const fs::path here = fs::current_path();
+    fs::current_path(directory);
+    EXPECT_EQ(writeFileAtomically("page.emf", "new"), std::nullopt);
+    fs::current_path(here);
+    EXPECT_EQ(read(file), "new");
+    EXPECT_NE(GetFileAttributesW(file.wstring().c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(entries(), 1u);
+}
+
+#else
 
 struct stat statusOf(const fs::path& path)
 {

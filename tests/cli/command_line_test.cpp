@@ -128,6 +128,8 @@ TEST(CommandLine, RefusesWithOneLineThatSaysWhatIsWrong)
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"-x"}, "unknown option '-x'"},
         {{"page.svg"}, "unexpected argument 'page.svg'"},
+        {{"page\n.svg"}, "unexpected argument 'page\\x0a.svg'"},
+        {{"--amplitude", "3\n"}, "--amplitude takes a number, not '3\\x0a'"},
         {{"--amplitude"}, "--amplitude needs a value: MV"},
         {{"--amplitude", "loud"}, "--amplitude takes a number, not 'loud'"},
         {{"--amplitude", "nan"}, "--amplitude takes a number, not 'nan'"},

@@ -34,6 +34,10 @@ cmp -s a.json figures-alone.json || fail "the figures differ with an export besi
 
 python3 "$here/figures_on_the_page.py" a.json a.svg
 
+# The picture says what it shows; of dynamic mode's 85 passes it holds what
+# is seen: the frame once, the last pass's trace.
 "$orvane" --seed 7 --dynamic --export d.svg
-[[ $(grep -c '>P\[dBm\]<' d.svg) == 85 ]] || fail "the dynamic page has $(grep -c '>P\[dBm\]<' d.svg) passes, not 85"
+grep -q '<desc>Orvane [^<]*dynamic on, seed 7</desc>' d.svg || fail "the dynamic page's description: $(grep '<desc>' d.svg)"
+grep -q '<title>BPSK 10Mb/s signal with added white noise</title>' d.svg || fail "the page's title: $(grep '<title>' d.svg)"
+[[ $(grep -c '>P\[dBm\]<' d.svg) == 1 ]] || fail "the dynamic page draws its frame $(grep -c '>P\[dBm\]<' d.svg) times"
 echo "PASS"

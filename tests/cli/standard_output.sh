@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # --export - writes the picture to standard output, in the format --format
-# names: the very bytes of the file export. A reader that stops early ends
+# names: the very bytes of the file export, which say what they are. A reader that stops early ends
 # the program quietly with status 1, and nothing is left behind.
 # Usage: standard_output.sh ORVANE
 set -euo pipefail
@@ -13,8 +13,31 @@ cd "$work"
 mkdir tmp
 export TMPDIR=$work/tmp
 
-"$orvane" --seed 3 --export - --format pdf | pdfinfo - | grep -qx 'Pages: *1' ||
-    fail "--export - --format pdf gave no one-page PDF"
+"$orvane" --seed 3 --export - --format pdf | pdfinfo - >info
+grep -qx 'Pages: *1' info || fail "--export - --format pdf gave no one-page PDF"
+# Each picture names itself: the page's title, the program, the settings.
+readonly title='BPSK 10Mb/s signal with added white noise'
+grep -qx "Title: *$title" info || fail "the PDF's title: $(grep Title info)"
+grep -qx 'Creator: *Orvane [0-9.]*' info || fail "the PDF's creator: $(grep Creator info)"
+grep -qx 'Subject: *A = 1 mV, .*, dynamic off, seed 3' info || fail "the PDF's subject: $(grep Subject info)"
+"$orvane" --seed 3 --export - --format png | python3 -c '
+import struct, sys
+png = sys.stdin.buffer.read()
+texts, at = {}, 8
+while at < len(png):
+    length, kind = struct.unpack(">I4s", png[at:at + 8])
+    if kind == b"tEXt":
+        key, _, value = png[at + 8:at + 8 + length].partition(b"\0")
+        texts[key.decode()] = value.decode("latin-1")
+    at += 12 + length
+assert texts.get("Title") == sys.argv[1], texts
+assert texts.get("Software", "").startswith("Orvane "), texts
+assert texts.get("Description", "").endswith("dynamic off, seed 3"), texts
+' "$title" || fail "the PNG's text chunks"
+"$orvane" --seed 3 --export - --format svg >described.svg
+grep -q "<title>$title</title>" described.svg || fail "the SVG's title: $(grep '<title>' described.svg)"
+grep -q '<desc>Orvane [0-9.]*: A = 1 mV, No = -156.989700043 dBm/Hz, B = 10 MHz, auto scale off, dynamic off, seed 3</desc>' \
+    described.svg || fail "the SVG's description: $(grep '<desc>' described.svg)"
 for format in svg png pdf; do
     "$orvane" --seed 3 --export "page.$format"
     "$orvane" --seed 3 --export - --format "$format" >"out.$format"
@@ -24,12 +47,13 @@ done
 "$orvane" --seed 3 --export both.svg --export - --format SVG >out-both.svg
 { cmp -s page.svg both.svg && cmp -s page.svg out-both.svg; } || fail "--export - beside a file differs"
 
-# A reader that goes away after 10 bytes, long before the page's 170 kB.
-statuses=$("$orvane" --seed 3 --export - --format svg 2>err | head -c 10 >/dev/null
+# A reader that goes away before the page is written: it closes its end at
+# once, while the program is still drawing (a tenth of a second at least).
+statuses=$("$orvane" --seed 3 --export - --format svg 2>err | (exec 0<&-; sleep 1)
            echo "${PIPESTATUS[*]}")
 [[ $statuses == "1 0" ]] || fail "a closed pipe gave the statuses $statuses, not 1 0"
 [[ ! -s err ]] || fail "a closed pipe said $(<err)"
 [[ -z $(ls -A tmp) ]] || fail "left in the temporary directory: $(ls -A tmp)"
-[[ $(find . -mindepth 1 | sort | tr '\n' ' ') == "./both.svg ./err ./out-both.svg ./out.pdf ./out.png ./out.svg ./page.pdf ./page.png ./page.svg ./tmp " ]] ||
+[[ $(find . -mindepth 1 | sort | tr '\n' ' ') == "./both.svg ./described.svg ./err ./info ./out-both.svg ./out.pdf ./out.png ./out.svg ./page.pdf ./page.png ./page.svg ./tmp " ]] ||
     fail "left $(find . -mindepth 1)"
 echo "PASS"

@@ -3,10 +3,11 @@
 
 Usage: trace_on_the_page.py TRACE.csv FIGURES.json PAGE.svg PASSES
 The samples' rows: PASSES passes of 1101 points of 15 samples, in order;
-each point's model level is the noise-free signal's. Every vertex of the
-k-th trace polyline of the SVG (a path with style fill:none) is the vertex
-of a sample of pass k, placed by the page's geometry; the markers stand
-where the samples put them.
+each point's model level is the noise-free signal's. The SVG shows the
+last pass's trace alone (an earlier pass's trace lies under the next
+pass's frame): every vertex of its one trace polyline (a path with style
+fill:none) is the vertex of a sample of the last pass, placed by the page's
+geometry; the markers stand where the samples put them.
 """
 import csv
 import json
@@ -68,11 +69,10 @@ for index, (pass_, point, sample, offset, level, clipped, model) in enumerate(ro
 svg = open(svg_path).read()
 polylines = [d for d, style in re.findall(r'<path d="([^"]*)"([^>]*)>', svg)
              if "fill:none" in style and d.count("L") > POINTS]
-assert len(polylines) == passes, f"{len(polylines)} trace polylines in the SVG, not {passes}"
-for pass_, d in enumerate(polylines):
-    plotted = {(int(x), int(y)) for x, y in re.findall(r"[ML](-?\d+) (-?\d+)", d)}
-    missing = plotted - vertices[pass_]
-    assert not missing, f"pass {pass_}: {len(missing)} plotted vertices are no sample's, e.g. {sorted(missing)[:3]}"
+assert len(polylines) == 1, f"{len(polylines)} trace polylines in the SVG, not the last pass's alone"
+plotted = {(int(x), int(y)) for x, y in re.findall(r"[ML](-?\d+) (-?\d+)", polylines[0])}
+missing = plotted - vertices[passes - 1]
+assert not missing, f"{len(missing)} plotted vertices are no sample's of the last pass, e.g. {sorted(missing)[:3]}"
 
 # Marker 1, the peak: the first point whose last sample is the highest.
 peak = max(last_samples, key=lambda s: s[0])

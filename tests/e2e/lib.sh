@@ -124,6 +124,12 @@ frame_rectangle_count() {
     grep -cE '<rect x="50(\.0+)?" y="140(\.0+)?" width="801" height="481"' "$work_dir/page.svg" || true
 }
 
+# Whether the copied page says it was drawn in dynamic mode: "on" or "off",
+# from the settings its description gives.
+page_dynamic_mode() {
+    sed -n 's/.*<desc>[^<]*dynamic \(on\|off\)[,<].*/\1/p' "$work_dir/page.svg"
+}
+
 # The page is drawn at the canvas's scroll position: any scrolling shows as
 # a translation of the drawing groups away from (0 0).
 expect_unscrolled() {
@@ -201,9 +207,9 @@ expect_picture_formats() {
 }
 
 # Fails unless $work_dir/page.pdf is the page of $work_dir/page.svg and
-# $work_dir/page.png, with $1 passes (see pdf_check.py).
+# $work_dir/page.png, the PDF with $1 trace polylines (see picture_check.py).
 expect_pdf_of_the_page() {
-    python3 "$(dirname "${BASH_SOURCE[0]}")/pdf_check.py" "$work_dir/page.pdf" "$work_dir/page.png" \
+    python3 "$(dirname "${BASH_SOURCE[0]}")/picture_check.py" "$work_dir/page.pdf" "$work_dir/page.png" \
         "$work_dir/page.svg" "$1" || fail "the PDF is not the page of the SVG and the PNG"
 }
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # After 200 paints (Alt-R) and 20 copies (Ctrl-C) the program's resident
 # memory is within 10 % of its size after the first paint: no paint or copy
-# keeps memory it no longer needs. Then in dynamic mode, where a copy draws
-# 85 passes into a picture of many megabytes: after each copy, both formats
-# pasted, the resident memory is within 25 % of its size before the first
-# dynamic copy, and the later copies leave it where the first one did.
+# keeps memory it no longer needs. Then in dynamic mode, where a copy
+# samples 85 passes: after each copy, both formats pasted, the resident
+# memory is within 10 % of its size before the first dynamic copy, and the
+# later copies leave it where the first one did.
 #
 # In the build with AddressSanitizer (the build sets ORVANE_SANITIZED=1) the
 # resident memory measures the sanitizer's own fake stacks and shadow memory
@@ -18,7 +18,7 @@ readonly COPY_ROUNDS=20
 readonly REPAINTS_PER_ROUND=10  # 200 paints in all
 readonly ALLOWED_GROWTH_PERCENT=10
 readonly DYNAMIC_COPIES=5
-readonly DYNAMIC_COPY_GROWTH_PERCENT=25
+readonly DYNAMIC_COPY_GROWTH_PERCENT=10
 readonly LATER_COPY_GROWTH_PERCENT=5
 # A point inside the plot frame, clear of grid lines and the trace; white
 # once the page has been painted.

@@ -9,14 +9,12 @@ copy_page
 expect_text "A =  3.16 mV (50.0 ohm), No = -150.0 dBm/Hz"
 # Auto scale: Pe is -40.00 dBm, the top 10 dB above it.
 expect_text "Ref = -30.0 dBm, B =   5.0 MHz"
-passes=$(page_texts | grep -c '^P\[dBm\]$')
-[[ $passes == 85 ]] || fail "the window started in dynamic mode drew $passes passes, not 85"
+[[ $(page_dynamic_mode) == on ]] || fail "the window started with --dynamic drew in dynamic mode $(page_dynamic_mode)"
 
 # Alt-D turns dynamic mode off: mark and flag started in step.
 press alt+d
 copy_page
-passes=$(page_texts | grep -c '^P\[dBm\]$')
-[[ $passes == 1 ]] || fail "Alt-D after --dynamic left $passes passes"
+[[ $(page_dynamic_mode) == off ]] || fail "Alt-D after --dynamic left dynamic mode $(page_dynamic_mode)"
 expect_text "Ref = -30.0 dBm, B =   5.0 MHz"
 
 press ctrl+x

@@ -3,6 +3,9 @@
 # graphic at the page's size. LibreOffice runs on the test's X display with
 # its own X11 clipboard (the gen plugin), in a private profile, and is ended
 # over UNO; whatever of it is left at the end is killed.
+# Usage: draw_paste.sh ORVANE [dynamic]: with "dynamic", the copy is taken in
+# dynamic mode (85 passes).
+mode=${2:-one-pass}
 # shellcheck source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -65,7 +68,10 @@ office_pid=$!
 
 # LibreOffice starts meanwhile; it opens no window before the paste.
 start_orvane
+[[ $mode == dynamic ]] && press alt+d
 copy_page
+[[ $(page_dynamic_mode) == "$([[ $mode == dynamic ]] && echo on || echo off)" ]] ||
+    fail "the copy was not taken in $mode mode"
 read -r width height < <(sed -n 's/.*<svg [^>]*width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' \
     "$work_dir/page.svg" | head -n 1)
 [[ -n ${height:-} ]] || fail "the copied SVG has no width and height"

@@ -27,13 +27,13 @@ TEST(PainterChoice, AVectorPictureAlwaysTakesThePlainCalls)
 {
     wxBitmap bitmap(10, 10, 24);
     wxMemoryDC bitmapDc(bitmap);
-    EXPECT_TRUE(takesPlainCalls(makePagePainter(bitmapDc, {PageSurface::vectorPicture})));
+    EXPECT_TRUE(takesPlainCalls(makeDevicePainter(bitmapDc, {PageSurface::vectorPicture})));
 
     wxSVGFileDC svgDc(processTempFile("paths.svg"), 10, 10);
-    EXPECT_TRUE(takesPlainCalls(makePagePainter(svgDc, {PageSurface::vectorPicture})));
+    EXPECT_TRUE(takesPlainCalls(makeDevicePainter(svgDc, {PageSurface::vectorPicture})));
     // Even when asked for pixels, a device without the toolkit's cairo
     // context gets no speed path.
-    EXPECT_TRUE(takesPlainCalls(makePagePainter(svgDc, {PageSurface::raster})));
+    EXPECT_TRUE(takesPlainCalls(makeDevicePainter(svgDc, {PageSurface::raster})));
 }
 
 #if ORVANE_SPEED_PATHS
@@ -47,7 +47,7 @@ TEST(PainterChoice, ABitmapTakesTheSpeedPathsOnAKnownToolkit)
         << " is not one the speed paths were checked against: read its cairo drawing and add it";
     wxBitmap bitmap(10, 10, 24);
     wxMemoryDC dc(bitmap);
-    EXPECT_FALSE(takesPlainCalls(makePagePainter(dc, {PageSurface::raster})));
+    EXPECT_FALSE(takesPlainCalls(makeDevicePainter(dc, {PageSurface::raster})));
 }
 
 #else
@@ -56,7 +56,7 @@ TEST(PainterChoice, ThePlainBuildDrawsABitmapPlainly)
 {
     wxBitmap bitmap(10, 10, 24);
     wxMemoryDC dc(bitmap);
-    EXPECT_TRUE(takesPlainCalls(makePagePainter(dc, {PageSurface::raster})));
+    EXPECT_TRUE(takesPlainCalls(makeDevicePainter(dc, {PageSurface::raster})));
 }
 
 #endif

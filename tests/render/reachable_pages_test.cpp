@@ -52,13 +52,13 @@ TEST_P(ReachablePage, ShowsOnlyFiniteFiguresAtFinitePlaces)
     SCOPED_TRACE(corner.name());
     SeededRandomSource random(kSeed);
     const std::string file = processTempFile("reachable_page.svg");
-    // Every pass draws its frame, markers and level lines into the picture;
-    // the trace is stroked in the last pass only, as on the screen, which
-    // keeps an 85-pass picture near 1 MB instead of 14 MB. Every pass's
-    // trace heights come from the same sampler, whose range the trace
-    // sampler's own tests check. A non-finite coordinate makes the picture
+    // The picture as the program makes it: what an earlier pass draws
+    // inside the frame is left out, since the frame's fill hides it, so it
+    // stood within the frame; everything else is here. Every pass's trace
+    // heights come from the same sampler, whose range the trace sampler's
+    // own tests check. A non-finite coordinate makes the picture
     // unreadable (an exception, so a failure).
-    renderPageToSvg(file, corner.parameters(), random, SvgDrawing::screenShortcut);
+    renderPageToSvg(file, corner.parameters(), random, SvgDrawing::picture);
     const SvgPicture picture = readSvgPicture(file);
 
     ASSERT_FALSE(picture.texts.empty());

@@ -1,6 +1,6 @@
-// The page drawn into a bitmap: pixels where the lines should be, and the
-// screen's shortcut of drawing what lies inside the frame only in the last
-// pass, in every kind of state.
+// The page drawn into a bitmap: pixels where the lines should be, what an
+// 85-pass page shows of its passes, and the screen's speed paths against
+// the plain drawing, in every kind of state.
 
 #include "page_rendering.h"
 #include "scripted_random_source.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -74,11 +75,12 @@ std::string testNameOf(const testing::TestParamInfo<ScreenState>& info)
     return name;
 }
 
+constexpr int kDynamicPasses = 85;
+
 class ScreenShortcut : public testing::TestWithParam<ScreenState> {};
 
-// The screen's drawing leaves out what the next pass covers and takes
-// shortcuts through the graphics context; the plain drawing makes every
-// wxDC call of every pass. Same draws, same pixels.
+// The screen's drawing takes shortcuts through the graphics context; the
+// plain drawing makes one wxDC call per draw. Same draws, same pixels.
 TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
 {
     const ScreenState& state = GetParam();
@@ -108,8 +110,6 @@ TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
     EXPECT_GT(tracePixels, state.clip.IsEmpty() ? 1000 : 50);
 }
 
-constexpr int kDynamicPasses = 85;
-
 INSTANTIATE_TEST_SUITE_P(
     States, ScreenShortcut,
     testing::Values(ScreenState{"start state, dynamic",
@@ -137,6 +137,82 @@ INSTANTIATE_TEST_SUITE_P(
                                 ParameterCorner{false, false, false, 0, 1}, wxPoint(30, 110),
                                 wxRect(517, 0, 9, 700)}),
     testNameOf);
+
+bool insideFrame(int x, int y)
+{
+    return x >= 50 && x <= 850 && y >= 140 && y <= 620;
+}
+
+// The outline's round joins leave a sliver of each corner pixel uncovered,
+// where what an earlier pass drew there shows by a level or two.
+bool frameCorner(int x, int y)
+{
+    return (x == 50 || x == 850) && (y == 140 || y == 620);
+}
+constexpr int kCornerSliverLevels = 6;
+
+// Where an earlier pass's marker may reach out of the frame: its number
+// stands 20 units above and 2 right of it, its tick 6 units either way.
+bool nearMarkerReach(int x, int y)
+{
+    return (y >= 110 && y < 140) || (x > 850 && x <= 870) || (y > 620 && y <= 627);
+}
+
+// An 85-pass page shows its last pass inside the frame, as every wxDC call
+// of every pass would leave it, and outside the frame what a one-pass page
+// of the same draws shows: every label drawn once keeps its weight, where
+// drawn over itself in every pass it turns bold.
+TEST(WhatIsSeen, TheLastPassInsideTheFrameAndOnePassesWeightOutside)
+{
+    const struct {
+        const char* name;
+        ParameterCorner corner;
+    } states[] = {
+        {"all bounds low", ParameterCorner{false, false, false, 0, 1}},
+        {"amplitude high, auto scale", boundCombination(1, 1, 1)},
+        {"noise high, bandwidth high", boundCombination(6, 0, 1)},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.name);
+        const ModelParameters onePass = state.corner.parameters();
+        ModelParameters dynamic = onePass;
+        dynamic.passCount = kDynamicPasses;
+        SeededRandomSource seenRandom(kSeed), everyCallRandom(kSeed), onePassRandom(kSeed);
+        const wxImage seen = renderPageToImage(dynamic, seenRandom);
+        const wxImage everyCall =
+            renderPageToImage(dynamic, everyCallRandom, wxPoint(0, 0), PagePaths::everyCall);
+        const wxImage single = renderPageToImage(onePass, onePassRandom);
+        EXPECT_EQ(seenRandom.drawCount(), everyCallRandom.drawCount());
+
+        int insideDiffering = 0, outsideDiffering = 0, outsideBolder = 0;
+        for (int y = 0; y < seen.GetHeight(); ++y) {
+            for (int x = 0; x < seen.GetWidth(); ++x) {
+                const Rgb shown = pixel(seen, x, y);
+                const auto same = [&shown](Rgb other) {
+                    return shown.red == other.red && shown.green == other.green &&
+                           shown.blue == other.blue;
+                };
+                if (frameCorner(x, y)) {
+                    const Rgb earlier = pixel(everyCall, x, y);
+                    EXPECT_LE(std::abs(shown.red - earlier.red) +
+                                  std::abs(shown.green - earlier.green) +
+                                  std::abs(shown.blue - earlier.blue),
+                              kCornerSliverLevels)
+                        << x << "," << y;
+                } else if (insideFrame(x, y)) {
+                    insideDiffering += !same(pixel(everyCall, x, y));
+                } else {
+                    outsideDiffering += !same(pixel(single, x, y)) && !nearMarkerReach(x, y);
+                    outsideBolder += !same(pixel(everyCall, x, y));
+                }
+            }
+        }
+        EXPECT_EQ(insideDiffering, 0);
+        EXPECT_EQ(outsideDiffering, 0);
+        // What the rule spares: labels drawn 85 times over themselves.
+        EXPECT_GT(outsideBolder, 1000);
+    }
+}
 
 TEST(SpectrumPageBitmap, OnePixelLinesCoverOneRowOrColumn)
 {

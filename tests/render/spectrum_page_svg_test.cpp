@@ -58,8 +58,7 @@ protected:
         ASSERT_EQ(dashArrays_.size(), std::size(styles));
     }
 
-    SvgPicture render(const ModelParameters& parameters,
-                      SvgDrawing drawing = SvgDrawing::screenShortcut)
+    SvgPicture render(const ModelParameters& parameters, SvgDrawing drawing = SvgDrawing::seen)
     {
         SeededRandomSource random(kSeed);
         const std::string file = processTempFile("spectrum_page.svg");
@@ -364,25 +363,31 @@ TEST_F(SpectrumPageSvg, DynamicModeKeepsTheBandEdgeMarkersOnTheBandEdgesInEveryP
 {
     ModelParameters parameters;
     parameters.passCount = 85;
-    for (SvgDrawing drawing : {SvgDrawing::screenShortcut, SvgDrawing::picture}) {
-        const bool everyPass = drawing == SvgDrawing::picture;
-        SCOPED_TRACE(everyPass ? "every pass" : "last pass only");
+    // Drawn call by call, every pass draws its frame, trace and markers.
+    // The picture holds what is seen: each pass's frame fill hides what the
+    // pass before drew inside the frame, so of the earlier passes nothing
+    // is left but what reaches outside it, and the frame, drawn the same in
+    // every pass, is there once. Both take every pass's draws.
+    for (SvgDrawing drawing : {SvgDrawing::everyCall, SvgDrawing::seen}) {
+        const bool everyCall = drawing == SvgDrawing::everyCall;
+        SCOPED_TRACE(everyCall ? "every call" : "the picture");
         const SvgPicture picture = render(parameters, drawing);
         EXPECT_EQ(drawCount_, 1000000 + 85 * 16515);
+        const int passesShown = everyCall ? 85 : 1;
 
         EXPECT_EQ(textsReading(picture, "signal:").size(), 1u);  // the panel once
-        EXPECT_EQ(textsReading(picture, "P[dBm]").size(), 85u);  // the frame every pass
-        EXPECT_EQ(picture.rects.size(), 1u + 85u);
+        EXPECT_EQ(textsReading(picture, "P[dBm]").size(), static_cast<std::size_t>(passesShown));
+        EXPECT_EQ(picture.rects.size(), 1u + passesShown);
 
         const std::vector<SvgPath> black = pathsDrawnWith(picture, kBlack, wxPENSTYLE_SOLID);
         const auto polylines = std::count_if(black.begin(), black.end(),
                                              [](const SvgPath& p) { return p.points.size() > 2; });
-        EXPECT_EQ(polylines, everyPass ? 85 : 1);
+        EXPECT_EQ(polylines, passesShown);
 
         const std::vector<SvgPath> edges = pathsDrawnWith(picture, kRed, wxPENSTYLE_SHORT_DASH);
-        ASSERT_EQ(edges.size(), 170u);
-        EXPECT_EQ(countLines(edges, 574, 620, 574, 140), 85);
-        EXPECT_EQ(countLines(edges, 705, 620, 705, 140), 85);
+        ASSERT_EQ(edges.size(), 2u * passesShown);
+        EXPECT_EQ(countLines(edges, 574, 620, 574, 140), passesShown);
+        EXPECT_EQ(countLines(edges, 705, 620, 705, 140), passesShown);
 
         const std::vector<SvgPath> band = pathsDrawnWith(picture, kBlue, wxPENSTYLE_DOT_DASH);
         ASSERT_EQ(band.size(), 3u);

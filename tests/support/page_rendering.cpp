@@ -2,7 +2,7 @@
 
 #include "device_painter.h"
 #include "page_renderer.h"
-#include "pass_filters.h"
+#include "seen_draws.h"
 #include "spectrum_page.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +48,13 @@ void renderPageToSvg(const std::string& fileName, const ModelParameters& paramet
         return;
     }
     preparePage(dc, target, DrawingSettings());
-    CoveredTraceLeftOut painter(std::make_unique<DevicePainter>(dc, polylines));
-    drawSpectrumPage(painter, parameters, random);
+    if (drawing == SvgDrawing::seen) {
+        SeenDraws painter(std::make_unique<DevicePainter>(dc, polylines));
+        drawSpectrumPage(painter, parameters, random);
+    } else {
+        DevicePainter painter(dc, polylines);
+        drawSpectrumPage(painter, parameters, random);
+    }
 }
 
 wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& random, wxPoint scroll,
@@ -63,6 +68,10 @@ wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& rando
         const PageTarget target{PageSurface::raster, scroll};
         if (paths == PagePaths::chosen) {
             renderPage(dc, parameters, random, target);
+        } else if (paths == PagePaths::plain) {
+            preparePage(dc, target, DrawingSettings());
+            SeenDraws painter(std::make_unique<DevicePainter>(dc));
+            drawSpectrumPage(painter, parameters, random);
         } else {
             preparePage(dc, target, DrawingSettings());
             DevicePainter painter(dc);

@@ -22,18 +22,22 @@ std::string processTempFile(const std::string& name);
 enum class SvgDrawing {
     // The page as a vector picture, exactly as renderPage draws one.
     picture,
-    // The screen's drawing, on the plain calls: what a pass that a later
-    // one covers leaves out is left out, so its structure can be read.
-    screenShortcut,
+    // What the picture holds, with every polyline's vertices as the page
+    // gives them, unmerged.
+    seen,
+    // Every call of every pass through the plain device painter, covered
+    // or repeated or not, so that a picture can be held against it.
+    everyCall,
 };
 
 void renderPageToSvg(const std::string& fileName, const ModelParameters& parameters,
                      RandomSource& random, SvgDrawing drawing, PolylineSink* polylines = nullptr);
 
 // How the drawing reaches the bitmap: through the painter renderPage
-// chooses for a raster surface (the screen's), or the plain device
-// painter, every wxDC call of every pass on its own.
-enum class PagePaths { chosen, plain };
+// chooses for a raster surface (the screen's); the same drawing of what is
+// seen on the plain device painter, one wxDC call per draw; or every call
+// of every pass on the plain device painter, covered or repeated or not.
+enum class PagePaths { chosen, plain, everyCall };
 
 // `scroll`: how far the view is scrolled, in pixels. `clip`: the device
 // pixels the drawing may touch, as the area a paint updates; empty for all.

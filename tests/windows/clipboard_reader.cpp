@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -70,8 +71,33 @@ void printPng()
     GlobalUnlock(png);
 }
 
+// The description's two parts, the program and the picture's title, as
+// "description PROGRAM | TITLE".
+void printDescription(HENHMETAFILE metafile)
+{
+    const UINT length = GetEnhMetaFileDescriptionW(metafile, 0, nullptr);
+    if (length == 0 || length == GDI_ERROR) {
+        std::printf("description none\n");
+        return;
+    }
+    std::wstring text(length, L'\0');
+    GetEnhMetaFileDescriptionW(metafile, length, text.data());
+    const std::size_t split = text.find(L'\0');
+    const std::wstring program = text.substr(0, split);
+    const std::wstring title = text.c_str() + split + 1;
+    const auto utf8 = [](const std::wstring& wide) {
+        std::string narrow(wide.size() * 3 + 1, '\0');
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, narrow.data(),
+                                              static_cast<int>(narrow.size()), nullptr, nullptr);
+        narrow.resize(bytes > 0 ? bytes - 1 : 0);
+        return narrow;
+    };
+    std::printf("description %s | %s\n", utf8(program).c_str(), utf8(title).c_str());
+}
+
 void printMetafile(HENHMETAFILE metafile)
 {
+    printDescription(metafile);
     const MetafileRecords records = readMetafileRecords(metafile);
     for (const MetafileFont& font : records.fonts)
         std::printf("font 0x%02x\n", font.pitchAndFamily);

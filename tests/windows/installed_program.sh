@@ -30,8 +30,12 @@ expect_text "Pe    = -49.00 dBm"
 press alt+d Escape
 copy_page
 expect_text "Pe    = -49.00 dBm"
-expect_fact "rectangles 85"
-expect_fact "trace-polylines 85"
+# Dynamic mode's picture says so, and holds what is seen: the frame once
+# and the last pass's trace.
+grep -q '^description Orvane .* | BPSK 10Mb/s signal with added white noise (.*dynamic on' "$work_dir/clipboard" ||
+    fail "the metafile's description: $(grep '^description' "$work_dir/clipboard")"
+expect_fact "rectangles 1"
+expect_fact "trace-polylines 1"
 bitmap_size=$(sed -n 's/^bitmap \([1-9][0-9]*\)x-\{0,1\}\([1-9][0-9]*\)$/\1x\2/p' "$work_dir/clipboard")
 [[ -n $bitmap_size ]] || fail "no bitmap beside the metafile: $(grep '^bitmap' "$work_dir/clipboard")"
 expect_fact "png $bitmap_size"
@@ -79,8 +83,9 @@ expect_fact "trace-polylines 1"
 (cd "$work_dir" && "$windows_scripts/wine-run.sh" attrib +h page.emf &&
     DISPLAY="" "$windows_scripts/wine-run.sh" "$INSTALLED_PROGRAM" --seed 4 --export page.emf) ||
     fail "orvane --export over a hidden page.emf failed"
-(cd "$work_dir" && "$windows_scripts/wine-run.sh" attrib page.emf) >"$work_dir/attributes"
-grep -q '^ *[A-Z ]*H[A-Z ]* .*page\.emf' "$work_dir/attributes" ||
-    fail "the exported page.emf is no longer hidden: $(<"$work_dir/attributes")"
+# attrib prints the attribute letters, then the full name ("A   H   Z:\...").
+attributes=$(cd "$work_dir" && "$windows_scripts/wine-run.sh" attrib page.emf |
+    sed -n 's/^\(.*\)[A-Z]:\\.*page\.emf$/\1/p')
+[[ $attributes == *H* ]] || fail "the exported page.emf is no longer hidden: '$attributes'"
 
 echo "PASS"

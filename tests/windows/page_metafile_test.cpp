@@ -1,7 +1,8 @@
-// The page in the copy's metafile format, drawn from a snapshot (every pass
-// stroked), then read back record by record: the panel's texts at their
-// places, its fonts fixed-pitch, a frame and a trace polyline per pass, and
-// every place finite and near the page.
+// The page in the copy's metafile format, drawn from a snapshot, then read
+// back record by record: the panel's texts at their places, its fonts
+// fixed-pitch, the frame and the last pass's trace polyline (what the
+// passes before drew inside the frame lies under the next pass's frame),
+// and every place finite and near the page.
 
 #include "metafile_records.h"
 #include "panel_layout.h"
@@ -21,8 +22,9 @@ namespace {
 
 constexpr unsigned kSeed = 20230209;
 constexpr int kDynamicPassCount = 85;
-// 1101 trace points of 15 samples, the first point's samples drawn apart.
-constexpr std::size_t kTracePolylinePoints = 1100 * 15 + 1;
+// A picture keeps each of the trace's 801 columns as its first, lowest,
+// highest and last vertex.
+constexpr std::size_t kMergedTracePolylineMostPoints = 801 * 4;
 // Far more than any level line or label can sit off the page; a level
 // mapped from an infinite or absurd figure lands beyond it.
 constexpr long long kSaneCoordinateLimitUnits = 100000;
@@ -30,6 +32,7 @@ constexpr long long kSaneCoordinateLimitUnits = 100000;
 struct RecordedPage {
     MetafileRecords records;
     PictureExtent extent;  // where the snapshot found the page
+    std::size_t bytes = 0;
 };
 
 // Draws the page the way the copy does: a snapshot of one drawing, drawn
@@ -53,7 +56,7 @@ RecordedPage recordPage(const ModelParameters& parameters, unsigned seed)
         ADD_FAILURE() << "no metafile came out of the recording";
         return {};
     }
-    RecordedPage page{readMetafileRecords(metafile), snapshot->extent};
+    RecordedPage page{readMetafileRecords(metafile), snapshot->extent, bytes->size()};
     DeleteEnhMetaFile(metafile);
     return page;
 }
@@ -118,19 +121,27 @@ TEST(PageMetafile, AsksForFixedPitchModernFontsForTheTitleAndTheText)
     EXPECT_TRUE(bold && normal) << "the title's bold font and the text's normal one";
 }
 
-TEST(PageMetafile, RecordsAFrameAndAStrokedTraceForEveryPass)
+// Dynamic mode's 85 passes show as one: the frame once and the last pass's
+// trace, so its metafile is about the size of one pass's.
+TEST(PageMetafile, RecordsTheFrameAndTheTraceThatAreSeen)
 {
+    std::size_t onePassBytes = 0;
     for (const ModelParameters& parameters : {ModelParameters(), inDynamicMode()}) {
         SCOPED_TRACE(parameters.passCount);
-        const MetafileRecords records = recordPage(parameters, kSeed).records;
+        const RecordedPage page = recordPage(parameters, kSeed);
+        const MetafileRecords& records = page.records;
         // The clear records nothing: a metafile has no surface to clear.
-        EXPECT_EQ(records.rectangleCount, parameters.passCount);
-        EXPECT_EQ(tracePolylineCount(records), parameters.passCount);
+        EXPECT_EQ(records.rectangleCount, 1);
+        EXPECT_EQ(tracePolylineCount(records), 1);
         for (std::size_t count : records.polylinePointCounts) {
             if (count >= kTracePolylineMinimumPoints) {
-                EXPECT_EQ(count, kTracePolylinePoints);
+                EXPECT_LE(count, kMergedTracePolylineMostPoints);
             }
         }
+        if (parameters.passCount == 1)
+            onePassBytes = page.bytes;
+        else
+            EXPECT_LE(page.bytes * 10, onePassBytes * 12) << "one pass " << onePassBytes;
     }
     EXPECT_EQ(inDynamicMode().passCount, kDynamicPassCount);
 }
@@ -149,7 +160,7 @@ TEST_P(ReachableMetafilePage, ShowsOnlyFiniteFiguresAtFinitePlaces)
         EXPECT_EQ(lower.find("inf"), std::string::npos) << text.text;
     }
     EXPECT_LT(records.largestCoordinate, kSaneCoordinateLimitUnits);
-    EXPECT_EQ(tracePolylineCount(records), GetParam().passCount);
+    EXPECT_EQ(tracePolylineCount(records), 1);
 }
 
 std::vector<ParameterCorner> allCorners()

@@ -121,8 +121,8 @@ TEST(RasterFormats, AreTheSamePixelsAtOnePixelPerUnit)
 
 // The vector formats frame what the snapshot measured: the SVG its size,
 // the metafile the bounds of what it drew, which GDI works out by its own
-// rules, a pixel beyond the snapshot's measure at most. The metafile
-// carries no description.
+// rules, a pixel beyond the snapshot's measure at most. The metafile's
+// description names the program and the page, in the form GDI reads.
 TEST(VectorFormats, FrameThePageTheSnapshotMeasured)
 {
     for (int passes : {1, kDynamicPasses}) {
@@ -139,7 +139,14 @@ TEST(VectorFormats, FrameThePageTheSnapshotMeasured)
         std::memcpy(&header, emf.data(), sizeof header);
         EXPECT_EQ(header.iType, static_cast<DWORD>(EMR_HEADER));
         EXPECT_EQ(header.nBytes, emf.size());
-        EXPECT_EQ(header.nDescription, 0u);
+        const std::wstring description(
+            reinterpret_cast<const wchar_t*>(emf.data() + header.offDescription),
+            header.nDescription);
+        EXPECT_EQ(description.substr(0, 7), L"Orvane ");
+        const std::size_t title = description.find(L"BPSK 10Mb/s signal with added white noise (");
+        ASSERT_NE(title, std::wstring::npos);
+        EXPECT_EQ(description[title - 1], L'\0');
+        EXPECT_EQ(description.substr(description.size() - 2), std::wstring(2, L'\0'));
         const RECTL& bounds = header.rclBounds;
         EXPECT_EQ(std::pair(bounds.left, bounds.top), std::pair(0L, 0L));
         EXPECT_NEAR(bounds.right + 1, snapshot.extent.width, 1);

@@ -39,6 +39,26 @@ std::optional<std::string> problemOf(const std::wstring& target)
     return std::nullopt;
 }
 
+// The name with its folder: ReplaceFileW under wine looks for a folder in
+// the name it is given, and a bare file name has none.
+std::wstring fullPath(const std::wstring& name)
+{
+    const DWORD length = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    std::wstring path(length, L'\0');
+    const DWORD written =
+        length > 0 ? GetFullPathNameW(name.c_str(), length, path.data(), nullptr) : 0;
+    if (written == 0 || written >= length)
+        return name;
+    path.resize(written);
+    return path;
+}
+
+// What of the old file's attributes the new one takes: Windows'
+// ReplaceFileW merges them in itself, wine's moves the new file into place
+// as it is.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
 }  // namespace
 
 std::optional<std::string> replaceProblem(const std::string& path)
@@ -48,10 +68,11 @@ std::optional<std::string> replaceProblem(const std::string& path)
 
 std::optional<std::string> writeFileAtomically(const std::string& path, const std::string& bytes)
 {
-    const std::wstring target = wide(path);
+    const std::wstring target = fullPath(wide(path));
     if (std::optional<std::string> problem = problemOf(target))
         return problem;
-    const bool replacing = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const DWORD oldAttributes = GetFileAttributesW(target.c_str());
+    const bool replacing = oldAttributes != INVALID_FILE_ATTRIBUTES;
 
     // Beside the file, under a name nobody else picks.
     std::random_device random;
@@ -79,8 +100,12 @@ std::optional<std::string> writeFileAtomically(const std::string& path, const st
     ok = ok && FlushFileBuffers(file) != 0;
     DWORD error = ok ? 0 : GetLastError();
     CloseHandle(file);
-    // ReplaceFileW gives the new file the old one's attributes (hidden,
-    // say) and access list; a new name takes a plain move.
+    if (ok && replacing && (oldAttributes & kKeptAttributes) != 0)
+        ok = SetFileAttributesW(temporary.c_str(), oldAttributes & kKeptAttributes) != 0;
+    if (!ok && error == 0)
+        error = GetLastError();
+    // ReplaceFileW gives the new file the old one's access list and
+    // attributes (hidden, say); a new name takes a plain move.
     const bool placed =
         ok && (replacing ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
                                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "dotted_line_pieces.h"
+#include "axis_line.h"
 
 #include <vector>
 
 class wxDC;
 class wxGraphicsContext;
 
-// Lines along the axes, with the device's current pen, as one stroke of separate pieces through the graphics context,
-// which costs far less than a stroke each. Every piece starts its own dash
+// Lines along the axes, with the device's current pen, as one stroke of separate pieces through the
+// graphics context, which costs far less than a stroke each. Every piece starts its own dash
 // pattern, so as long as no two of them touch a pixel in common the pixels
 // are those of one DrawLine each.
 class BatchedLineDrawer {

@@ -3,6 +3,8 @@
 // text in an embedded font. Office programs paste it as a vector graphic.
 #include "picture_format.h"
 
+#include "picture_description.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <wx/dcgraph.h>
@@ -50,6 +52,12 @@ std::optional<std::string> drawPdfPicture(const PageSnapshot& snapshot)
         cairo_pdf_surface_create_for_stream(appendTo, &pdf, snapshot.extent.width * kPointsPerUnit,
                                             snapshot.extent.height * kPointsPerUnit);
     setCreationDate(surface);
+    const PictureDescription description = describePicture(snapshot);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, description.title.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR,
+                                   description.creator.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT,
+                                   description.settings.c_str());
     cairo_t* const cairo = cairo_create(surface);
     cairo_scale(cairo, kPointsPerUnit, kPointsPerUnit);
     if (cairo_status(cairo) == CAIRO_STATUS_SUCCESS) {

@@ -2,11 +2,14 @@
 // picture office programs on Windows paste as a vector graphic.
 #include "picture_format.h"
 
+#include "picture_description.h"
+
 #include <wx/msw/dc.h>
 
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -16,13 +19,27 @@ struct MetafileDeleter {
 };
 using Metafile = std::unique_ptr<std::remove_pointer_t<HENHMETAFILE>, MetafileDeleter>;
 
-// In memory, with no bounds (the system frames what is drawn) and no
-// description, the screen the reference device. The metafile is made here,
-// not by wxEnhMetaFileDC, which always passes a description, even an empty
-// one, and GDI then reads a title from beyond its end.
+// A metafile's description: the program that made it, a zero, the
+// picture's title, two zeros.
+std::wstring metafileDescription(const PictureDescription& description)
+{
+    std::wstring text = wxString::FromUTF8(description.creator).ToStdWstring();
+    text += L'\0';
+    text +=
+        wxString::FromUTF8(description.title + " (" + description.settings + ")").ToStdWstring();
+    text += L'\0';
+    return text;  // the string's own terminator is the second zero
+}
+
+// In memory, with no bounds (the system frames what is drawn), the screen
+// the reference device, and a description in the form GDI reads. The
+// metafile is made here, not by wxEnhMetaFileDC, which passes a
+// description without its closing zeros, so GDI reads a title from beyond
+// its end.
 Metafile recordPage(const PageSnapshot& snapshot)
 {
-    const HDC recorder = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+    const std::wstring description = metafileDescription(describePicture(snapshot));
+    const HDC recorder = CreateEnhMetaFileW(nullptr, nullptr, nullptr, description.c_str());
     if (recorder == nullptr)
         return nullptr;
     {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "forwarding_painter.h"
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+// A drawing holds what is seen, once, in the order it is seen, whatever
+// it is drawn on: the screen, a bitmap, a vector picture or a measure of
+// bounds.
+// - In a pass that a later one covers, a draw that lies wholly within what
+//   the later pass fills (its frame, outline and all) is left out: the
+//   fill hides it. What reaches outside stays, in its place.
+// - A draw that repeats an earlier one of the passes at the same place,
+//   in the same style, is drawn once, where it is drawn last: a label
+//   drawn over itself in every pass keeps the weight it has in one pass.
+// The passes' draws are kept until the last pass ends, then handed on.
+class SeenDraws final : public ForwardingPainter {
+public:
+    using ForwardingPainter::ForwardingPainter;
+
+    void beginPass(const std::optional<PageRect>& laterFill) override;
+    void endPass() override;
+    void beginBlock() override;
+    void endBlock() override;
+    void line(const AxisLine& line, const DrawStyle& style) override;
+    void text(const std::string& text, int x, int y, const DrawStyle& style) override;
+    void rectangle(const PageRect& rect, const DrawStyle& style) override;
+    void points(const std::vector<wxPoint>& points, const DrawStyle& style) override;
+    void polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style) override;
+    wxSize textSize(const std::string& text, PageFont font) override;
+
+private:
+    enum class Kind { beginBlock, endBlock, line, text, rectangle, points, polyline };
+    struct Draw {
+        Kind kind;
+        DrawStyle style;
+        AxisLine line;
+        PageRect rect;
+        std::string text;
+        wxPoint textCorner;
+        std::vector<wxPoint> vertices;
+        bool repeatedLater = false;
+    };
+    // The pixels a draw touches, both ends included.
+    struct PixelBox {
+        int left, top, right, bottom;
+    };
+
+    // Whether the pass's later fill hides every pixel of `box`; a text's
+    // box must keep clear of the fill's outline.
+    bool hiddenLater(const PixelBox& box, bool isText) const;
+    // Keeps a draw of the passes; `key` names it for repeats, empty for none.
+    void keep(Draw draw, const std::string& key);
+    // Points and polylines: never repeated, and long.
+    void keepVertices(Kind kind, const std::vector<wxPoint>& vertices, const DrawStyle& style);
+    void handOn(const Draw& draw);
+
+    bool inPasses_ = false;
+    std::optional<PageRect> laterFill_;
+    std::vector<Draw> draws_;
+    std::unordered_map<std::string, std::size_t> lastOfKey_;
+    std::map<std::pair<std::string, PageFont>, wxSize> textSizes_;
+};
