@@ -69,8 +69,9 @@ fi
 
 # The passes, each "title;directory;labels to run;labels to leave out" (CTest
 # label expressions; empty: all, none). Every test has one label: model,
-# page, picture, app, drawing, window, e2e, wayland, office (the copy pasted
-# into LibreOffice Draw), storm, packaging, docs, style, scripts, fresh or windows.
+# page, painter, cli, picture, app, drawing, window, e2e, wayland, office
+# (the copy pasted into LibreOffice Draw), clients (Inkscape), storm,
+# packaging, docs, style, scripts, fuzz, fresh or windows.
 if [[ $mode == quick ]]; then
     passes=("Quick tests;$build_dir;model|page|painter|cli|picture|app|drawing|style|scripts;")
 else
