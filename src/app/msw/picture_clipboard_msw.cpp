@@ -84,7 +84,7 @@ private:
 
 // Every offered format the snapshot can be drawn in, drawn before the
 // clipboard is opened, so that it is held only for the hand-over.
-std::vector<ClipboardData> drawOfferedFormats(const PageSnapshot& snapshot)
+std::vector<ClipboardData> clipboardDataOf(const PageSnapshot& snapshot)
 {
     std::vector<ClipboardData> data;
     for (const DrawnFormat& drawn : drawOfferedFormats(snapshot)) {
@@ -112,7 +112,7 @@ bool openClipboard(HWND owner)
 
 bool putPictureOnClipboard(const PageSnapshot& snapshot, HWND owner)
 {
-    std::vector<ClipboardData> data = drawOfferedFormats(snapshot);
+    std::vector<ClipboardData> data = clipboardDataOf(snapshot);
     if (data.empty() || !openClipboard(owner))
         return false;
     EmptyClipboard();
