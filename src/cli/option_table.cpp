@@ -4,6 +4,7 @@
 #include "model_constants.h"
 #include "units.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,20 +14,35 @@ namespace {
 
 // The parameters take the value given, converted to the model's unit and
 // nothing more: not the nearest value the keys reach, which for the
-// bandwidth can lie a step's rounding away.
+// bandwidth can lie a step's rounding away. Only a bound given as --help
+// prints it is the bound itself, as the keys stop at it: the conversion
+// back may miss it by a last bit, and does on some C libraries (the power
+// of ten that gives the noise density's top).
+double atBound(double value, double lowest, double highest)
+{
+    constexpr double kSameToNineFigures = 1e-9;
+    for (double bound : {lowest, highest}) {
+        if (std::abs(value - bound) <= kSameToNineFigures * bound)
+            return bound;
+    }
+    return value;
+}
+
 void setAmplitude(ModelParameters& p, double millivolts)
 {
-    p.amplitude = millivoltsToVolts(millivolts);
+    p.amplitude = atBound(millivoltsToVolts(millivolts), model::kAmplitudeMinVolts,
+                          model::kAmplitudeMaxVolts);
 }
 
 void setNoiseDensity(ModelParameters& p, double dbmPerHz)
 {
-    p.noiseDensity = dbmPerHzToWattsPerHz(dbmPerHz);
+    p.noiseDensity = atBound(dbmPerHzToWattsPerHz(dbmPerHz), model::kNoiseDensityMinWattsPerHz,
+                             model::kNoiseDensityMaxWattsPerHz);
 }
 
 void setBandwidth(ModelParameters& p, double megahertz)
 {
-    p.bandwidth = mhzToBandwidth(megahertz);
+    p.bandwidth = atBound(mhzToBandwidth(megahertz), model::kBandwidthStep, model::kBandwidthMax);
 }
 
 std::optional<std::string> takeAutoScale(const OptionSpec&, const std::string&, CommandLine& line)

@@ -106,11 +106,18 @@ void DevicePainter::polyline(const std::vector<wxPoint>& vertices, const DrawSty
         dc_.DrawLines(static_cast<int>(vertices.size()), vertices.data());
 }
 
+// In the device's own font where it has that one: a metafile records the
+// font a measure selects, and the page's texts are measured in the font
+// they are drawn in.
 wxSize DevicePainter::textSize(const std::string& text, PageFont font)
 {
-    const wxFont measured = DevicePainter::font(font);
     wxCoord width = 0;
     wxCoord height = 0;
-    dc_.GetTextExtent(wxString::FromUTF8(text), &width, &height, nullptr, nullptr, &measured);
+    if (applied_ && applied_->font == font) {
+        dc_.GetTextExtent(wxString::FromUTF8(text), &width, &height);
+    } else {
+        const wxFont measured = DevicePainter::font(font);
+        dc_.GetTextExtent(wxString::FromUTF8(text), &width, &height, nullptr, nullptr, &measured);
+    }
     return {width, height};
 }

@@ -33,8 +33,9 @@ struct MetafileRecords {
 
 MetafileRecords readMetafileRecords(HENHMETAFILE metafile);
 
-// Polylines of at least this many vertices are trace passes; the page's
-// other polylines have a handful.
-constexpr std::size_t kTracePolylineMinimumPoints = 1000;
+// Polylines of at least this many vertices are traces: a trace keeps at
+// least one vertex in each of its 801 columns, merged; the page's other
+// polylines have a handful.
+constexpr std::size_t kTracePolylineMinimumPoints = 800;
 
 int tracePolylineCount(const MetafileRecords& records);
