@@ -4,7 +4,6 @@
 #include "model_constants.h"
 #include "units.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,35 +13,20 @@ namespace {
 
 // The parameters take the value given, converted to the model's unit and
 // nothing more: not the nearest value the keys reach, which for the
-// bandwidth can lie a step's rounding away. Only a bound given as --help
-// prints it is the bound itself, as the keys stop at it: the conversion
-// back may miss it by a last bit, and does on some C libraries (the power
-// of ten that gives the noise density's top).
-double atBound(double value, double lowest, double highest)
-{
-    constexpr double kSameToNineFigures = 1e-9;
-    for (double bound : {lowest, highest}) {
-        if (std::abs(value - bound) <= kSameToNineFigures * bound)
-            return bound;
-    }
-    return value;
-}
-
+// bandwidth can lie a step's rounding away.
 void setAmplitude(ModelParameters& p, double millivolts)
 {
-    p.amplitude = atBound(millivoltsToVolts(millivolts), model::kAmplitudeMinVolts,
-                          model::kAmplitudeMaxVolts);
+    p.amplitude = millivoltsToVolts(millivolts);
 }
 
 void setNoiseDensity(ModelParameters& p, double dbmPerHz)
 {
-    p.noiseDensity = atBound(dbmPerHzToWattsPerHz(dbmPerHz), model::kNoiseDensityMinWattsPerHz,
-                             model::kNoiseDensityMaxWattsPerHz);
+    p.noiseDensity = dbmPerHzToWattsPerHz(dbmPerHz);
 }
 
 void setBandwidth(ModelParameters& p, double megahertz)
 {
-    p.bandwidth = atBound(mhzToBandwidth(megahertz), model::kBandwidthStep, model::kBandwidthMax);
+    p.bandwidth = mhzToBandwidth(megahertz);
 }
 
 std::optional<std::string> takeAutoScale(const OptionSpec&, const std::string&, CommandLine& line)
