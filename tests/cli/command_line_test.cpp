@@ -102,10 +102,10 @@ TEST(CommandLine, TakesTheBoundsThemselvesAndEveryValueBetween)
     EXPECT_EQ(parsed({"--amplitude", "316"}).parameters.amplitude, model::kAmplitudeMaxVolts);
     EXPECT_GE(parsed({"--noise", "-174"}).parameters.noiseDensity,
               model::kNoiseDensityMinWattsPerHz);
-    // A power of ten from the C library: exact on glibc, a last bit off on
-    // some others.
-    EXPECT_DOUBLE_EQ(parsed({"--noise", "-100"}).parameters.noiseDensity,
-                     model::kNoiseDensityMaxWattsPerHz);
+    // A power of ten from the C library: exact on glibc, some hundred last
+    // bits off with the Windows runtime's pow.
+    EXPECT_NEAR(parsed({"--noise", "-100"}).parameters.noiseDensity,
+                model::kNoiseDensityMaxWattsPerHz, 1e-12 * model::kNoiseDensityMaxWattsPerHz);
     EXPECT_EQ(parsed({"--bandwidth", "120"}).parameters.bandwidth, model::kBandwidthMax);
     // Exactly.
     const std::pair<const char*, OptionRange> options[] = {
