@@ -26,6 +26,8 @@ known README.md "cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_
     "run packagers_block"
 known docs/testing.md "ORVANE_TEST_EXCLUDE='fresh|windows' scripts/test.sh" \
     "not run: it is the test command, which runs this test; run from here it would take 40 minutes and run this test again"
+known docs/testing.md "build/fuzz/command_line_fuzz -max_total_time=600 -print_final_stats=1 \\" \
+    "elsewhere: fuzz.command_line runs this target on the same two corpora for ORVANE_FUZZ_SECONDS (20 s) and fails on a crash or a sanitizer report; the ten minutes shown are a run by hand"
 
 # The shell blocks of one Markdown file, each into its own numbered file in
 # DIR. A console block keeps only its commands, the lines after "$ ".
