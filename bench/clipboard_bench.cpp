@@ -47,13 +47,13 @@ void BM_Copy85Passes(benchmark::State& state)
 }
 BENCHMARK(BM_Copy85Passes)->Unit(benchmark::kMillisecond);
 
-// Each format of an 85-pass snapshot on its own.
-void BM_Format85Passes(benchmark::State& state)
+// Each format of a snapshot on its own, of one pass and of 85.
+void formatOfSnapshot(benchmark::State& state, int passCount)
 {
     const PictureFormat& format = pictureFormats().at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(format.name);
     PageView view;
-    view.parameters.passCount = kDynamicPassCount;
+    view.parameters.passCount = passCount;
     CLibraryRandomSource random;
     const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
     if (!snapshot) {
@@ -63,7 +63,27 @@ void BM_Format85Passes(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(format.draw(*snapshot));
 }
+
+void BM_FormatOnePass(benchmark::State& state)
+{
+    formatOfSnapshot(state, 1);
+}
+BENCHMARK(BM_FormatOnePass)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_Format85Passes(benchmark::State& state)
+{
+    formatOfSnapshot(state, kDynamicPassCount);
+}
 BENCHMARK(BM_Format85Passes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_SnapshotOnePass(benchmark::State& state)
+{
+    PageView view;
+    CLibraryRandomSource random;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(takeSnapshot(view, random));
+}
+BENCHMARK(BM_SnapshotOnePass)->Unit(benchmark::kMillisecond);
 
 void BM_Snapshot85Passes(benchmark::State& state)
 {

@@ -4,11 +4,14 @@
 #include "command_line_trace.h"
 #include "figures_report.h"
 #include "option_table.h"
+#include "page_geometry.h"
 #include "picture_format.h"
+#include "recorded_random_source.h"
 #include "spectrum_model.h"
 #include "standard_output.h"
 #include "toolkit_without_window.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -136,6 +139,10 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
 
     std::vector<Output> outputs;
     CLibraryRandomSource random;
+    // The reports beside pictures read the pictures' own draws again, kept
+    // as the drawing reads them.
+    RecordingRandomSource recording(random, page::kPageDrawModulus);
+    std::vector<std::uint16_t> pictureDraws;
     std::optional<PageSnapshot> snapshot;
     if (!pictures.empty()) {
         const ToolkitWithoutWindow toolkit(programName);
@@ -143,7 +150,9 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
             return failure(kFailureStatus, "the toolkit cannot draw without a display here");
         PageView view;
         view.parameters = line.parameters;
-        snapshot = takeSnapshot(view, random);
+        const bool reportsToo = line.figures.asked() || line.trace.asked();
+        snapshot = takeSnapshot(view, reportsToo ? static_cast<RandomSource&>(recording) : random);
+        pictureDraws = recording.takeKept();
         if (!snapshot)
             return failure(kFailureStatus, "the page could not be drawn");
         snapshot->seed = line.seed;  // the run's first drawing: the seed draws it again
@@ -163,7 +172,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         // order: the statistics', then each pass's.
         std::optional<ReplayRandomSource> replay;
         if (snapshot)
-            replay.emplace(replayDraws(*snapshot));
+            replay.emplace(pictureDraws);
         addReports(line, replay ? static_cast<RandomSource&>(*replay) : random, outputs);
     }
 

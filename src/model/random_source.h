@@ -36,6 +36,30 @@ public:
     }
 };
 
+// x % modulus for every 32-bit x, by one multiplication: a division costs
+// tens of cycles, and the noise takes millions of remainders a drawing.
+class Remainder {
+public:
+    explicit Remainder(std::uint32_t modulus)
+        : modulus_(modulus), inverse_(UINT64_MAX / modulus + 1)
+    {
+    }
+
+    std::uint32_t of(std::uint32_t x) const { return highWordOfProduct(inverse_ * x, modulus_); }
+
+private:
+    // (a * b) >> 64, from 32-bit halves.
+    static std::uint32_t highWordOfProduct(std::uint64_t a, std::uint32_t b)
+    {
+        const std::uint64_t high = (a >> 32) * b;
+        const std::uint64_t low = (a & 0xffffffffu) * b;
+        return static_cast<std::uint32_t>((high + (low >> 32)) >> 32);
+    }
+
+    std::uint32_t modulus_;
+    std::uint64_t inverse_;
+};
+
 class CLibraryRandomSource final : public RandomSource {
 public:
     int next() override { return std::rand(); }
@@ -48,23 +72,12 @@ public:
 
     // Counting as each value comes costs next to nothing: rand() takes a
     // lock, and the counting runs while it waits. The lock also waits for
-    // the count's store, so the remainder is taken by multiplying (exact for
-    // every 32-bit value and modulus) rather than by a slow division.
+    // the count's store, so the remainder is taken by multiplying rather
+    // than by a slow division.
     void countRemainders(int count, unsigned modulus, int* counts) override
     {
-        const std::uint64_t inverse = UINT64_MAX / modulus + 1;
-        for (int i = 0; i < count; ++i) {
-            const std::uint64_t fraction = inverse * static_cast<std::uint32_t>(std::rand());
-            ++counts[highWordOfProduct(fraction, modulus)];
-        }
-    }
-
-private:
-    // (a * b) >> 64, from 32-bit halves.
-    static std::uint32_t highWordOfProduct(std::uint64_t a, std::uint32_t b)
-    {
-        const std::uint64_t high = (a >> 32) * b;
-        const std::uint64_t low = (a & 0xffffffffu) * b;
-        return static_cast<std::uint32_t>((high + (low >> 32)) >> 32);
+        const Remainder remainder(modulus);
+        for (int i = 0; i < count; ++i)
+            ++counts[remainder.of(static_cast<std::uint32_t>(std::rand()))];
     }
 };

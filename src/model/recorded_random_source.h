@@ -2,6 +2,7 @@
 
 #include "random_source.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,10 @@ public:
     {
     }
 
+    // Room for `count` values, so that a long recording is not moved again
+    // and again as it grows.
+    void reserve(std::size_t count) { kept_.reserve(count); }
+
     int next() override
     {
         int value = 0;
@@ -27,16 +32,19 @@ public:
     void fill(int* values, int count) override
     {
         source_.fill(values, count);
+        const std::size_t start = kept_.size();
+        kept_.resize(start + static_cast<std::size_t>(count));
+        std::uint16_t* kept = kept_.data() + start;
         for (int i = 0; i < count; ++i)
-            kept_.push_back(
-                static_cast<std::uint16_t>(static_cast<unsigned>(values[i]) % keptModulus_));
+            kept[i] =
+                static_cast<std::uint16_t>(keptModulus_.of(static_cast<std::uint32_t>(values[i])));
     }
 
     std::vector<std::uint16_t> takeKept() { return std::move(kept_); }
 
 private:
     RandomSource& source_;
-    unsigned keptModulus_;
+    Remainder keptModulus_;
     std::vector<std::uint16_t> kept_;
 };
 
@@ -57,14 +65,25 @@ public:
 
     void fill(int* values, int count) override
     {
-        for (int i = 0; i < count; ++i) {
-            if (position_ < values_.size()) {
-                values[i] = values_[position_++];
-            } else {
-                values[i] = 0;
-                ++overrun_;
-            }
-        }
+        const std::size_t wanted = static_cast<std::size_t>(count);
+        const std::size_t given = std::min(wanted, values_.size() - position_);
+        std::copy_n(values_.data() + position_, given, values);
+        std::fill_n(values + given, wanted - given, 0);
+        position_ += given;
+        overrun_ += wanted - given;
+    }
+
+    // Counted straight from the recording, without copying it out first.
+    void countRemainders(int count, unsigned modulus, int* counts) override
+    {
+        const std::size_t wanted = static_cast<std::size_t>(count);
+        const std::size_t given = std::min(wanted, values_.size() - position_);
+        const Remainder remainder(modulus);
+        for (std::size_t i = 0; i < given; ++i)
+            ++counts[remainder.of(values_[position_ + i])];
+        counts[0] += static_cast<int>(wanted - given);
+        position_ += given;
+        overrun_ += wanted - given;
     }
 
 private:

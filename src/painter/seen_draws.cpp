@@ -1,27 +1,6 @@
 #include "seen_draws.h"
 
-#include <algorithm>
-
-namespace {
-
-// A draw's style as part of its name.
-std::string styleKey(const DrawStyle& style)
-{
-    return {static_cast<char>('a' + static_cast<int>(style.lineColour)),
-            static_cast<char>('a' + static_cast<int>(style.lineStyle)),
-            style.filledWhite ? 'f' : 'o', static_cast<char>('a' + static_cast<int>(style.font)),
-            static_cast<char>('a' + static_cast<int>(style.textColour))};
-}
-
-std::string numbersKey(char kind, std::initializer_list<int> numbers, const DrawStyle& style)
-{
-    std::string key(1, kind);
-    for (int number : numbers)
-        key += std::to_string(number) + ',';
-    return key + styleKey(style);
-}
-
-}  // namespace
+#include "draw_key.h"
 
 void SeenDraws::beginPass(const std::optional<PageRect>& laterFill)
 {
@@ -60,15 +39,7 @@ void SeenDraws::endPass()
 
 bool SeenDraws::hiddenLater(const PixelBox& box, bool isText) const
 {
-    if (!laterFill_)
-        return false;
-    // The fill's outline hides the edge pixels too, but a text's
-    // antialiased glyphs may reach a little past its box.
-    const int margin = isText ? 1 : 0;
-    const PageRect& fill = *laterFill_;
-    return box.left >= fill.x + margin && box.top >= fill.y + margin &&
-           box.right <= fill.x + fill.width - 1 - margin &&
-           box.bottom <= fill.y + fill.height - 1 - margin;
+    return laterFill_ && hiddenByLaterFill(*laterFill_, box, isText);
 }
 
 void SeenDraws::keep(Draw draw, const std::string& key)
@@ -132,12 +103,10 @@ void SeenDraws::line(const AxisLine& line, const DrawStyle& style)
         next_.line(line, style);
         return;
     }
-    const PixelBox box{std::min(line.fromX, line.toX), std::min(line.fromY, line.toY),
-                       std::max(line.fromX, line.toX), std::max(line.fromY, line.toY)};
-    if (hiddenLater(box, false))
+    if (hiddenLater(boxOf(line), false))
         return;
     keep({Kind::line, style, line, {}, {}, {}, {}},
-         numbersKey('l', {line.fromX, line.fromY, line.toX, line.toY}, style));
+         drawKey('l', {line.fromX, line.fromY, line.toX, line.toY}, style));
 }
 
 void SeenDraws::text(const std::string& text, int x, int y, const DrawStyle& style)
@@ -151,7 +120,7 @@ void SeenDraws::text(const std::string& text, int x, int y, const DrawStyle& sty
         if (hiddenLater({x, y, x + size.x - 1, y + size.y - 1}, true))
             return;
     }
-    keep({Kind::text, style, {}, {}, text, {x, y}, {}}, numbersKey('t', {x, y}, style) + text);
+    keep({Kind::text, style, {}, {}, text, {x, y}, {}}, drawKey('t', {x, y}, style, text));
 }
 
 void SeenDraws::rectangle(const PageRect& rect, const DrawStyle& style)
@@ -160,29 +129,11 @@ void SeenDraws::rectangle(const PageRect& rect, const DrawStyle& style)
         next_.rectangle(rect, style);
         return;
     }
-    if (hiddenLater({rect.x, rect.y, rect.x + rect.width - 1, rect.y + rect.height - 1}, false))
+    if (hiddenLater(boxOf(rect), false))
         return;
     keep({Kind::rectangle, style, {}, rect, {}, {}, {}},
-         numbersKey('r', {rect.x, rect.y, rect.width, rect.height}, style));
+         drawKey('r', {rect.x, rect.y, rect.width, rect.height}, style));
 }
-
-namespace {
-
-// The pixels of a run of single points or vertices.
-template <typename Box>
-Box boxOf(const std::vector<wxPoint>& points)
-{
-    Box box{points.front().x, points.front().y, points.front().x, points.front().y};
-    for (const wxPoint& p : points) {
-        box.left = std::min(box.left, p.x);
-        box.right = std::max(box.right, p.x);
-        box.top = std::min(box.top, p.y);
-        box.bottom = std::max(box.bottom, p.y);
-    }
-    return box;
-}
-
-}  // namespace
 
 void SeenDraws::points(const std::vector<wxPoint>& points, const DrawStyle& style)
 {
@@ -204,7 +155,7 @@ void SeenDraws::keepVertices(Kind kind, const std::vector<wxPoint>& vertices,
             next_.polyline(vertices, style);
         return;
     }
-    if (vertices.empty() || hiddenLater(boxOf<PixelBox>(vertices), false))
+    if (vertices.empty() || hiddenLater(boxOf(vertices), false))
         return;
     keep({kind, style, {}, {}, {}, {}, vertices}, {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forwarding_painter.h"
+#include "later_fill.h"
 
 #include <map>
 #include <unordered_map>
@@ -43,11 +44,6 @@ private:
         std::vector<wxPoint> vertices;
         bool repeatedLater = false;
     };
-    // The pixels a draw touches, both ends included.
-    struct PixelBox {
-        int left, top, right, bottom;
-    };
-
     // Whether the pass's later fill hides every pixel of `box`; a text's
     // box must keep clear of the fill's outline.
     bool hiddenLater(const PixelBox& box, bool isText) const;

@@ -22,7 +22,7 @@ PictureExtent drawnExtent(const wxDC& dc)
 std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& random,
                                          double pixelScale)
 {
-    RecordingRandomSource recording(random, page::kPageDrawModulus);
+    PageRecording drawing = recordPage(view.parameters, random);
     PictureExtent extent;
     {
         // A picture device without a file writes nothing and keeps the
@@ -31,13 +31,13 @@ std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& ran
         const std::unique_ptr<wxDC> dc = makeSvgDevice(wxEmptyString);
         if (dc == nullptr)
             return std::nullopt;
-        renderPage(*dc, view.parameters, recording, PageTarget{PageSurface::bounds, view.scroll},
-                   view.settings);
+        renderRecordedPage(*dc, drawing, PageTarget{PageSurface::bounds, view.scroll},
+                           view.settings);
         extent = drawnExtent(*dc);
     }
     if (extent.width <= 0 || extent.height <= 0)
         return std::nullopt;
-    return PageSnapshot{view, recording.takeKept(), extent, pixelScale, std::nullopt};
+    return PageSnapshot{view, std::move(drawing), extent, pixelScale, std::nullopt};
 }
 
 PageTarget snapshotTarget(const PageSnapshot& snapshot, PageSurface surface)
@@ -48,6 +48,5 @@ PageTarget snapshotTarget(const PageSnapshot& snapshot, PageSurface surface)
 
 void renderSnapshot(wxDC& dc, const PageSnapshot& snapshot, const PageTarget& target)
 {
-    ReplayRandomSource draws = replayDraws(snapshot);
-    renderPage(dc, snapshot.view.parameters, draws, target, snapshot.view.settings);
+    renderRecordedPage(dc, snapshot.drawing, target, snapshot.view.settings);
 }

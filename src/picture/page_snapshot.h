@@ -1,12 +1,11 @@
 #pragma once
 
+#include "page_recording.h"
 #include "page_target.h"
 #include "page_view.h"
-#include "recorded_random_source.h"
+#include "random_source.h"
 
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 class wxDC;
 
@@ -29,13 +28,14 @@ struct PictureExtent {
 PictureExtent drawnExtent(const wxDC& dc);
 
 // One drawing of the page, kept so that every picture format draws that
-// very page: the view, what the drawing read of each of its draws, and the
-// part of the device it covers. Every format drawn from one snapshot shows
-// the same noise and the same figures, at the same size.
+// very page: the view, the drawing as its painter calls, and the part of
+// the device it covers. Every format drawn from one snapshot shows the same
+// noise and the same figures, at the same size, and none works the noise
+// out again.
 struct PageSnapshot {
     PageView view;
-    std::vector<std::uint16_t> draws;  // modulo kPageDrawModulus, all a drawing reads
-    PictureExtent extent;              // at one device pixel per page unit
+    PageRecording drawing;
+    PictureExtent extent;  // at one device pixel per page unit
     // Device pixels per page unit in the raster formats: the desktop's
     // scale, so that a picture is as sharp as the window.
     double pixelScale = 1.0;
@@ -44,22 +44,15 @@ struct PageSnapshot {
     std::optional<unsigned> seed;
 };
 
-// Takes the draws of one drawing of `view` from `random` (the next ones the
-// window's drawing would have taken) and measures what that drawing covers.
-// Nothing if the drawing covers nothing.
+// Draws `view` once, from the next draws of `random` (those the window's
+// drawing would have taken), keeps that drawing and measures what it
+// covers. Nothing if the drawing covers nothing.
 std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& random,
                                          double pixelScale = 1.0);
-
-// The snapshot's draws again, for one drawing of it.
-inline ReplayRandomSource replayDraws(const PageSnapshot& snapshot)
-{
-    return ReplayRandomSource(snapshot.draws);
-}
 
 // The target that draws the snapshot's page with its extent's top-left
 // corner at the device's origin.
 PageTarget snapshotTarget(const PageSnapshot& snapshot, PageSurface surface);
 
-// The snapshot's page drawn once more onto `dc` through the renderer, with
-// the snapshot's own draws and view.
+// The snapshot's drawing onto `dc` through the renderer.
 void renderSnapshot(wxDC& dc, const PageSnapshot& snapshot, const PageTarget& target);

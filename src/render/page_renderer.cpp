@@ -44,3 +44,18 @@ void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& rando
     const std::unique_ptr<PagePainter> painter = makePagePainter(dc, target);
     drawSpectrumPage(*painter, parameters, random);
 }
+
+PageRecording recordPage(const ModelParameters& parameters, RandomSource& random)
+{
+    PageRecording recording;
+    drawSpectrumPage(recording, parameters, random);
+    return recording;
+}
+
+void renderRecordedPage(wxDC& dc, const PageRecording& recording, const PageTarget& target,
+                        const DrawingSettings& settings)
+{
+    preparePage(dc, target, settings);
+    const std::unique_ptr<PagePainter> painter = makePagePainter(dc, target);
+    recording.replayOnto(*painter);
+}

@@ -3,6 +3,7 @@
 #include "drawing_settings.h"
 #include "model_parameters.h"
 #include "page_painter.h"
+#include "page_recording.h"
 #include "page_target.h"
 #include "random_source.h"
 
@@ -18,6 +19,16 @@ class wxDC;
 // target.
 void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
                 const PageTarget& target, const DrawingSettings& settings = DrawingSettings());
+
+// One drawing of the page, kept as its painter calls: what renderPage
+// would draw from these parameters and draws, for drawing again onto any
+// number of devices with renderRecordedPage.
+PageRecording recordPage(const ModelParameters& parameters, RandomSource& random);
+
+// A recorded drawing onto `dc`, as renderPage draws the page itself: the
+// same pixels or records, without working out its noise again.
+void renderRecordedPage(wxDC& dc, const PageRecording& recording, const PageTarget& target,
+                        const DrawingSettings& settings = DrawingSettings());
 
 // renderPage's first steps: the scroll, the drawing settings, the clear.
 void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& settings);

@@ -4,20 +4,25 @@
 // scale.
 
 #include "page_geometry.h"
+#include "page_renderer.h"
 #include "page_rendering.h"
 #include "parameter_corners.h"
 #include "pdf_objects.h"
 #include "picture_format.h"
+#include "recorded_random_source.h"
 #include "scripted_random_source.h"
 #include "svg_picture.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -124,11 +129,45 @@ TEST_P(SnapshotMeasure, IsWhatTheSvgPictureCovers)
     ASSERT_TRUE(std::regex_search(svg, viewBox, std::regex("viewBox=\"(-?\\d+) (-?\\d+) ")));
     EXPECT_EQ(std::stoi(viewBox[1].str()), snapshot.extent.left);
     EXPECT_EQ(std::stoi(viewBox[2].str()), snapshot.extent.top);
+}
 
-    // The snapshot holds the draws of exactly one drawing.
-    const ModelParameters parameters = state.corner.parameters();
-    EXPECT_EQ(snapshot.draws.size(),
-              1000000u + static_cast<std::size_t>(parameters.passCount) * page::kTraceDrawsPerPass);
+// A copy takes the draws of exactly one drawing, so the window's next
+// drawing goes on where the copy's stopped; and its pictures, drawn from
+// the kept drawing, show that drawing's noise, not fresh noise.
+TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
+{
+    for (const int passes : {1, kDynamicPasses}) {
+        SeededRandomSource seeded(kSeed);
+        RecordingRandomSource counted(seeded, page::kPageDrawModulus);
+        PageView view;
+        view.parameters.passCount = passes;
+        const std::optional<PageSnapshot> snapshot = takeSnapshot(view, counted);
+        ASSERT_TRUE(snapshot);
+        EXPECT_EQ(counted.takeKept().size(),
+                  1000000u + static_cast<std::size_t>(passes) * page::kTraceDrawsPerPass)
+            << passes << " passes";
+
+        // The same page drawn directly from the same seed: the same PNG.
+        SeededRandomSource again(kSeed);
+        wxBitmap direct(snapshot->extent.width, snapshot->extent.height);
+        {
+            wxMemoryDC dc(direct);
+            renderPage(dc, view.parameters, again, snapshotTarget(*snapshot, PageSurface::raster),
+                       view.settings);
+        }
+        wxBitmap replayed(snapshot->extent.width, snapshot->extent.height);
+        {
+            wxMemoryDC dc(replayed);
+            renderSnapshot(dc, *snapshot, snapshotTarget(*snapshot, PageSurface::raster));
+        }
+        const wxImage directImage = direct.ConvertToImage();
+        const wxImage replayedImage = replayed.ConvertToImage();
+        EXPECT_EQ(std::memcmp(directImage.GetData(), replayedImage.GetData(),
+                              static_cast<std::size_t>(snapshot->extent.width) *
+                                  static_cast<std::size_t>(snapshot->extent.height) * 3),
+                  0)
+            << passes << " passes";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "later_fill.h"
+#include "page_painter.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// One drawing of the page kept as its painter calls, so that every picture
+// of a copy draws that very page without working its noise out again. It
+// keeps less than was drawn, but only what the painter of what is seen
+// (seen_draws.h) would leave out on any device, so that every device still
+// draws from it exactly what it draws from the page itself:
+// - in a pass that a later one covers, a line, rectangle, run of points or
+//   polyline that the later fill hides: an 85-pass drawing keeps one trace;
+// - in the passes, a draw that a later one of the same name (draw_key.h)
+//   under the same later fill repeats: an 85-pass drawing keeps each
+//   label once. Under the same fill, both are hidden or both are not.
+// Whether a text reaches past the fill depends on the device that measures
+// it, so texts are left for the replay's painter to judge. Every pass and
+// block is kept.
+class PageRecording final : public PagePainter {
+public:
+    void beginPass(const std::optional<PageRect>& laterFill) override;
+    void endPass() override;
+    void beginBlock() override;
+    void endBlock() override;
+    void line(const AxisLine& line, const DrawStyle& style) override;
+    void text(const std::string& text, int x, int y, const DrawStyle& style) override;
+    void rectangle(const PageRect& rect, const DrawStyle& style) override;
+    void points(const std::vector<wxPoint>& points, const DrawStyle& style) override;
+    void polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style) override;
+    // A recording is measured by the painter it is replayed onto; the page's
+    // elements never measure while they draw.
+    wxSize textSize(const std::string& text, PageFont font) override;
+
+    // The kept calls, in order, onto `painter`.
+    void replayOnto(PagePainter& painter) const;
+
+private:
+    enum class Kind {
+        beginPass,
+        endPass,
+        beginBlock,
+        endBlock,
+        line,
+        text,
+        rectangle,
+        points,
+        polyline
+    };
+    struct Call {
+        Kind kind;
+        DrawStyle style;
+        AxisLine line;
+        std::optional<PageRect> rect;  // a rectangle, or a pass's later fill
+        std::string text;
+        wxPoint textCorner;
+        std::vector<wxPoint> vertices;
+    };
+
+    bool hiddenLater(const PixelBox& box) const;
+    // Keeps a call; in the passes, `key` names it for repeats.
+    void keep(Call call, std::string key);
+
+    std::vector<Call> calls_;
+    // Calls a later one repeats, by index.
+    std::vector<bool> repeatedLater_;
+    bool inPasses_ = false;
+    std::optional<PageRect> laterFill_;
+    std::unordered_map<std::string, std::size_t> lastOfKey_;
+};
