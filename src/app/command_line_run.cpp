@@ -151,6 +151,10 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         PageView view;
         view.parameters = line.parameters;
         const bool reportsToo = line.figures.asked() || line.trace.asked();
+        if (reportsToo)
+            recording.reserve(static_cast<std::size_t>(model::kNoiseSampleCount) +
+                              static_cast<std::size_t>(view.parameters.passCount) *
+                                  page::kTraceDrawsPerPass);
         snapshot = takeSnapshot(view, reportsToo ? static_cast<RandomSource&>(recording) : random);
         pictureDraws = recording.takeKept();
         if (!snapshot)
