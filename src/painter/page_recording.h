@@ -1,11 +1,8 @@
 #pragma once
 
+#include "kept_draws.h"
 #include "later_fill.h"
 #include "page_painter.h"
-
-#include <string>
-#include <unordered_map>
-#include <vector>
 
 // One drawing of the page kept as its painter calls, so that every picture
 // of a copy draws that very page without working its noise out again. It
@@ -39,35 +36,13 @@ public:
     void replayOnto(PagePainter& painter) const;
 
 private:
-    enum class Kind {
-        beginPass,
-        endPass,
-        beginBlock,
-        endBlock,
-        line,
-        text,
-        rectangle,
-        points,
-        polyline
-    };
-    struct Call {
-        Kind kind;
-        DrawStyle style;
-        AxisLine line;
-        std::optional<PageRect> rect;  // a rectangle, or a pass's later fill
-        std::string text;
-        wxPoint textCorner;
-        std::vector<wxPoint> vertices;
-    };
+    using Kind = KeptDraws::Kind;
 
     bool hiddenLater(const PixelBox& box) const;
-    // Keeps a call; in the passes, `key` names it for repeats.
-    void keep(Call call, std::string key);
+    // Keeps a call; in the passes, repeats are named under the later fill.
+    void keep(KeptDraws::Draw draw);
 
-    std::vector<Call> calls_;
-    // Calls a later one repeats, by index.
-    std::vector<bool> repeatedLater_;
+    KeptDraws calls_;
     bool inPasses_ = false;
     std::optional<PageRect> laterFill_;
-    std::unordered_map<std::string, std::size_t> lastOfKey_;
 };

@@ -1,7 +1,5 @@
 #include "seen_draws.h"
 
-#include "draw_key.h"
-
 void SeenDraws::beginPass(const std::optional<PageRect>& laterFill)
 {
     inPasses_ = true;
@@ -16,25 +14,22 @@ void SeenDraws::endPass()
     // but for blocks left empty.
     inPasses_ = false;
     const Draw* pendingBegin = nullptr;
-    for (const Draw& draw : draws_) {
-        if (draw.repeatedLater)
-            continue;
+    draws_.forEachUnrepeated([&](const Draw& draw) {
         if (draw.kind == Kind::beginBlock) {
             pendingBegin = &draw;
-            continue;
+            return;
         }
         if (draw.kind == Kind::endBlock && pendingBegin != nullptr) {
             pendingBegin = nullptr;  // nothing of the block is seen
-            continue;
+            return;
         }
         if (pendingBegin != nullptr) {
-            handOn(*pendingBegin);
+            KeptDraws::drawOnto(*pendingBegin, next_);
             pendingBegin = nullptr;
         }
-        handOn(draw);
-    }
+        KeptDraws::drawOnto(draw, next_);
+    });
     draws_.clear();
-    lastOfKey_.clear();
 }
 
 bool SeenDraws::hiddenLater(const PixelBox& box, bool isText) const
@@ -42,49 +37,10 @@ bool SeenDraws::hiddenLater(const PixelBox& box, bool isText) const
     return laterFill_ && hiddenByLaterFill(*laterFill_, box, isText);
 }
 
-void SeenDraws::keep(Draw draw, const std::string& key)
-{
-    if (!key.empty()) {
-        const auto [earlier, isNew] = lastOfKey_.try_emplace(key, draws_.size());
-        if (!isNew) {
-            draws_[earlier->second].repeatedLater = true;
-            earlier->second = draws_.size();
-        }
-    }
-    draws_.push_back(std::move(draw));
-}
-
-void SeenDraws::handOn(const Draw& draw)
-{
-    switch (draw.kind) {
-    case Kind::beginBlock:
-        next_.beginBlock();
-        break;
-    case Kind::endBlock:
-        next_.endBlock();
-        break;
-    case Kind::line:
-        next_.line(draw.line, draw.style);
-        break;
-    case Kind::text:
-        next_.text(draw.text, draw.textCorner.x, draw.textCorner.y, draw.style);
-        break;
-    case Kind::rectangle:
-        next_.rectangle(draw.rect, draw.style);
-        break;
-    case Kind::points:
-        next_.points(draw.vertices, draw.style);
-        break;
-    case Kind::polyline:
-        next_.polyline(draw.vertices, draw.style);
-        break;
-    }
-}
-
 void SeenDraws::beginBlock()
 {
     if (inPasses_)
-        keep({Kind::beginBlock, {}, {}, {}, {}, {}, {}}, {});
+        draws_.keep({Kind::beginBlock, {}, {}, {}, {}, {}, {}}, std::string());
     else
         next_.beginBlock();
 }
@@ -92,7 +48,7 @@ void SeenDraws::beginBlock()
 void SeenDraws::endBlock()
 {
     if (inPasses_)
-        keep({Kind::endBlock, {}, {}, {}, {}, {}, {}}, {});
+        draws_.keep({Kind::endBlock, {}, {}, {}, {}, {}, {}}, std::string());
     else
         next_.endBlock();
 }
@@ -105,8 +61,7 @@ void SeenDraws::line(const AxisLine& line, const DrawStyle& style)
     }
     if (hiddenLater(boxOf(line), false))
         return;
-    keep({Kind::line, style, line, {}, {}, {}, {}},
-         drawKey('l', {line.fromX, line.fromY, line.toX, line.toY}, style));
+    draws_.keep({Kind::line, style, line, {}, {}, {}, {}}, std::string());
 }
 
 void SeenDraws::text(const std::string& text, int x, int y, const DrawStyle& style)
@@ -120,7 +75,7 @@ void SeenDraws::text(const std::string& text, int x, int y, const DrawStyle& sty
         if (hiddenLater({x, y, x + size.x - 1, y + size.y - 1}, true))
             return;
     }
-    keep({Kind::text, style, {}, {}, text, {x, y}, {}}, drawKey('t', {x, y}, style, text));
+    draws_.keep({Kind::text, style, {}, {}, text, {x, y}, {}}, std::string());
 }
 
 void SeenDraws::rectangle(const PageRect& rect, const DrawStyle& style)
@@ -131,8 +86,7 @@ void SeenDraws::rectangle(const PageRect& rect, const DrawStyle& style)
     }
     if (hiddenLater(boxOf(rect), false))
         return;
-    keep({Kind::rectangle, style, {}, rect, {}, {}, {}},
-         drawKey('r', {rect.x, rect.y, rect.width, rect.height}, style));
+    draws_.keep({Kind::rectangle, style, {}, rect, {}, {}, {}}, std::string());
 }
 
 void SeenDraws::points(const std::vector<wxPoint>& points, const DrawStyle& style)
@@ -157,7 +111,7 @@ void SeenDraws::keepVertices(Kind kind, const std::vector<wxPoint>& vertices,
     }
     if (vertices.empty() || hiddenLater(boxOf(vertices), false))
         return;
-    keep({kind, style, {}, {}, {}, {}, vertices}, {});
+    draws_.keep({kind, style, {}, {}, {}, {}, vertices}, std::string());
 }
 
 wxSize SeenDraws::textSize(const std::string& text, PageFont font)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "forwarding_painter.h"
+#include "kept_draws.h"
 #include "later_fill.h"
 
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 // A drawing holds what is seen, once, in the order it is seen, whatever
@@ -33,29 +33,18 @@ public:
     wxSize textSize(const std::string& text, PageFont font) override;
 
 private:
-    enum class Kind { beginBlock, endBlock, line, text, rectangle, points, polyline };
-    struct Draw {
-        Kind kind;
-        DrawStyle style;
-        AxisLine line;
-        PageRect rect;
-        std::string text;
-        wxPoint textCorner;
-        std::vector<wxPoint> vertices;
-        bool repeatedLater = false;
-    };
+    using Draw = KeptDraws::Draw;
+    using Kind = KeptDraws::Kind;
+
     // Whether the pass's later fill hides every pixel of `box`; a text's
     // box must keep clear of the fill's outline.
     bool hiddenLater(const PixelBox& box, bool isText) const;
-    // Keeps a draw of the passes; `key` names it for repeats, empty for none.
-    void keep(Draw draw, const std::string& key);
     // Points and polylines: never repeated, and long.
     void keepVertices(Kind kind, const std::vector<wxPoint>& vertices, const DrawStyle& style);
-    void handOn(const Draw& draw);
 
     bool inPasses_ = false;
     std::optional<PageRect> laterFill_;
-    std::vector<Draw> draws_;
-    std::unordered_map<std::string, std::size_t> lastOfKey_;
+    // The passes' draws, repeats named across all of them.
+    KeptDraws draws_;
     std::map<std::pair<std::string, PageFont>, wxSize> textSizes_;
 };
