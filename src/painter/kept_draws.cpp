@@ -28,7 +28,8 @@ void KeptDraws::keep(Draw draw, const std::optional<std::string>& scope)
     if (scope) {
         std::string name = nameOf(draw);
         if (!name.empty()) {
-            const auto [earlier, isNew] = lastOfName_.try_emplace(name + *scope, draws_.size());
+            name += *scope;
+            const auto [earlier, isNew] = lastOfName_.try_emplace(std::move(name), draws_.size());
             if (!isNew) {
                 repeatedLater_[earlier->second] = true;
                 earlier->second = draws_.size();
