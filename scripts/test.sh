@@ -8,8 +8,8 @@
 #                             the program's tests again under AddressSanitizer
 #                             and UndefinedBehaviorSanitizer (CMake preset
 #                             "sanitize", build-sanitize/), the storm among
-#                             them, then the drawing and window tests of the
-#                             plain drawing alone (preset "plain",
+#                             them, then the model, drawing and window tests of
+#                             the plain drawing alone (preset "plain",
 #                             build-plain/), then the fresh-machine and
 #                             Windows tests
 #   scripts/test.sh --quick   the loop for development: the tests that need
@@ -77,7 +77,7 @@ if [[ $mode == quick ]]; then
 else
     passes=("Tests of the normal build;$build_dir;;storm|fresh|windows"
             "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|painter|cli|picture|app|drawing|window|e2e|storm;"
-            "The plain drawing alone;$plain_dir;drawing|window;"
+            "The plain drawing alone;$plain_dir;model|drawing|window;"
             "Fresh-machine and Windows tests;$build_dir;fresh|windows;")
 fi
 # What the run leaves behind goes here: the X server's cookie and log, and

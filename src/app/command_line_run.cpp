@@ -6,6 +6,7 @@
 #include "option_table.h"
 #include "page_geometry.h"
 #include "picture_format.h"
+#include "program_random.h"
 #include "recorded_random_source.h"
 #include "spectrum_model.h"
 #include "standard_output.h"
@@ -138,7 +139,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
     }
 
     std::vector<Output> outputs;
-    CLibraryRandomSource random;
+    RandomSource& random = programRandom();
     // The reports beside pictures read the pictures' own draws again, kept
     // as the drawing reads them.
     RecordingRandomSource recording(random, page::kPageDrawModulus);

@@ -7,6 +7,7 @@
 #include "my_frame.h"
 #include "parent_console.h"
 #include "picture_format.h"
+#include "program_random.h"
 #include "toolkit_assert.h"
 #include "usage_text.h"
 
@@ -80,10 +81,9 @@ int main(int argc, char** argv)
 
     wxSetAssertHandler(ORVANE_ABORT_ON_TOOLKIT_ASSERT ? abortOnToolkitAssert : nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
-    // Once, before the first drawing; without a seed the generator is
-    // left as it starts.
-    if (line.seed)
-        std::srand(*line.seed);
+    // Once, before the first drawing; without a seed the generator starts
+    // as a never-seeded rand() does.
+    startProgramRandom(line.seed);
     if (line.withoutWindow())
         return runWithoutWindow(line, argv[0]);
 

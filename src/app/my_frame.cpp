@@ -6,6 +6,7 @@
 #include "key_routing.h"
 #include "message_texts.h"
 #include "my_canvas.h"
+#include "program_random.h"
 
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -56,7 +57,7 @@ MyFrame::MyFrame(const wxSize& size, const ModelParameters& start)
     CreateStatusBar(2, wxSTB_DEFAULT_STYLE, 0, "status_line");
     SetStatusText("F1=Help, F10=About", 0);
 
-    canvas = new MyCanvas(this, drawingSettings_, parameters_, random_);
+    canvas = new MyCanvas(this, drawingSettings_, parameters_, programRandom());
     canvas->SetScrollbars(kScrollPixelsPerUnit, kScrollPixelsPerUnit, kScrollUnitsX, kScrollUnitsY,
                           0, 0, false);
 }

@@ -2,7 +2,6 @@
 
 #include "drawing_settings.h"
 #include "model_parameters.h"
-#include "random_source.h"
 
 #include <wx/frame.h>
 
@@ -42,7 +41,6 @@ private:
 
     // One instance for the whole run, shared by the commands and the page.
     ModelParameters parameters_;
-    CLibraryRandomSource random_;
     DrawingSettings drawingSettings_;
 
     wxDECLARE_EVENT_TABLE();
