@@ -19,7 +19,7 @@ class SeparateSegments final : public ForwardingPainter {
 public:
     using ForwardingPainter::ForwardingPainter;
 
-    void polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style) override
+    void polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style) override
     {
         for (std::size_t i = 1; i < vertices.size(); ++i)
             next_.line({vertices[i - 1].x, vertices[i - 1].y, vertices[i].x, vertices[i].y}, style);

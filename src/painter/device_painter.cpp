@@ -38,10 +38,16 @@ wxPenStyle penStyle(LineStyle style)
     return wxPENSTYLE_SOLID;
 }
 
-constexpr int kTitlePoints = 12;
-constexpr int kTextPoints = 9;
-
 }  // namespace
+
+void drawLines(wxDC& dc, const std::vector<PagePoint>& vertices)
+{
+    std::vector<wxPoint> points;
+    points.reserve(vertices.size());
+    for (const PagePoint& vertex : vertices)
+        points.emplace_back(vertex.x, vertex.y);
+    dc.DrawLines(static_cast<int>(points.size()), points.data());
+}
 
 DevicePainter::DevicePainter(wxDC& dc, PolylineSink* polylines) : dc_(dc), polylines_(polylines) {}
 
@@ -52,8 +58,7 @@ DevicePainter::DevicePainter(wxDC& dc, std::unique_ptr<PolylineSink> polylines)
 
 wxFont DevicePainter::font(PageFont font)
 {
-    return font == PageFont::title ? pageFont(kTitlePoints, wxFONTWEIGHT_BOLD)
-                                   : pageFont(kTextPoints, wxFONTWEIGHT_NORMAL);
+    return pageFont(font);
 }
 
 void DevicePainter::apply(const DrawStyle& style)
@@ -90,26 +95,26 @@ void DevicePainter::rectangle(const PageRect& rect, const DrawStyle& style)
     dc_.DrawRectangle(rect.x, rect.y, rect.width, rect.height);
 }
 
-void DevicePainter::points(const std::vector<wxPoint>& points, const DrawStyle& style)
+void DevicePainter::points(const std::vector<PagePoint>& points, const DrawStyle& style)
 {
     apply(style);
-    for (const wxPoint& point : points)
-        dc_.DrawPoint(point);
+    for (const PagePoint& point : points)
+        dc_.DrawPoint(point.x, point.y);
 }
 
-void DevicePainter::polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style)
+void DevicePainter::polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style)
 {
     apply(style);
     if (polylines_ != nullptr)
         polylines_->drawPolyline(dc_, vertices);
     else
-        dc_.DrawLines(static_cast<int>(vertices.size()), vertices.data());
+        drawLines(dc_, vertices);
 }
 
 // In the device's own font where it has that one: a metafile records the
 // font a measure selects, and the page's texts are measured in the font
 // they are drawn in.
-wxSize DevicePainter::textSize(const std::string& text, PageFont font)
+PageSize DevicePainter::textSize(const std::string& text, PageFont font)
 {
     wxCoord width = 0;
     wxCoord height = 0;

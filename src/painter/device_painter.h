@@ -15,8 +15,11 @@ class PolylineSink {
 public:
     virtual ~PolylineSink() = default;
     // `dc` already draws with the polyline's pen.
-    virtual void drawPolyline(wxDC& dc, const std::vector<wxPoint>& vertices) = 0;
+    virtual void drawPolyline(wxDC& dc, const std::vector<PagePoint>& vertices) = 0;
 };
+
+// The toolkit's own polyline call, for the page's points.
+void drawLines(wxDC& dc, const std::vector<PagePoint>& vertices);
 
 // Every draw as the toolkit's own wxDC call, one at a time, in the page's
 // order: the plain drawing, which any device context takes. Before each
@@ -36,9 +39,9 @@ public:
     void line(const AxisLine& line, const DrawStyle& style) override;
     void text(const std::string& text, int x, int y, const DrawStyle& style) override;
     void rectangle(const PageRect& rect, const DrawStyle& style) override;
-    void points(const std::vector<wxPoint>& points, const DrawStyle& style) override;
-    void polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style) override;
-    wxSize textSize(const std::string& text, PageFont font) override;
+    void points(const std::vector<PagePoint>& points, const DrawStyle& style) override;
+    void polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style) override;
+    PageSize textSize(const std::string& text, PageFont font) override;
 
 protected:
     // Gives the device what `style` asks where it differs from what it has.

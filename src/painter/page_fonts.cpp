@@ -1,8 +1,9 @@
 #include "page_fonts.h"
 
 // The toolkit's fixed-pitch family names the font fully here.
-wxFont pageFont(int points, wxFontWeight weight)
+wxFont pageFont(PageFont font)
 {
-    return wxFont(points, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, weight, false, wxEmptyString,
+    return wxFont(fontPoints(font), wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
+                  fontIsBold(font) ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, false, wxEmptyString,
                   wxFONTENCODING_DEFAULT);
 }

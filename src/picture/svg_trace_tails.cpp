@@ -20,18 +20,18 @@ void appendNumber(std::string& text, int value)
 
 }  // namespace
 
-void SvgTraceTails::drawPolyline(wxDC& dc, const std::vector<wxPoint>& vertices)
+void SvgTraceTails::drawPolyline(wxDC& dc, const std::vector<PagePoint>& vertices)
 {
     constexpr std::size_t kDrawnVertices = 2;
     if (vertices.size() <= kDrawnVertices) {
-        dc.DrawLines(static_cast<int>(vertices.size()), vertices.data());
+        drawLines(dc, vertices);
         return;
     }
-    dc.DrawLines(kDrawnVertices, vertices.data());
+    drawLines(dc, {vertices.begin(), vertices.begin() + kDrawnVertices});
     startPolyline();
     int minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
     for (std::size_t vertex = kDrawnVertices; vertex < vertices.size(); ++vertex) {
-        const wxPoint& p = vertices[vertex];
+        const PagePoint& p = vertices[vertex];
         addVertex(p.x, p.y);
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);

@@ -18,7 +18,7 @@ class SvgTraceTails final : public PolylineSink {
 public:
     // The first two vertices through the device, the rest kept; the
     // device's bounds take in every vertex.
-    void drawPolyline(wxDC& dc, const std::vector<wxPoint>& vertices) override;
+    void drawPolyline(wxDC& dc, const std::vector<PagePoint>& vertices) override;
 
     // Starts the tail of the next polyline.
     void startPolyline() { tails_.emplace_back(); }

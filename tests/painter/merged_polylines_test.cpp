@@ -4,7 +4,7 @@
 // zoomed in four times, the two give the same pixels but for a level of
 // rounding on a few.
 
-#include "merged_polylines.h"
+#include "vertical_runs.h"
 #include "page_geometry.h"
 
 #include <cairo.h>
@@ -23,11 +23,11 @@ namespace {
 // takes cairo half a minute.
 constexpr int kTracePoints = 300;
 
-std::vector<wxPoint> randomTrace(unsigned seed)
+std::vector<PagePoint> randomTrace(unsigned seed)
 {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> height(page::kPlotTopY, page::kPlotBottomY);
-    std::vector<wxPoint> trace;
+    std::vector<PagePoint> trace;
     for (int point = 0; point < kTracePoints; ++point) {
         const int x = page::xOffsetToX(page::pointToXOffset(point));
         for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample)
@@ -43,7 +43,7 @@ struct Raster {
 
 // Stroked as the toolkit's cairo context strokes a one-unit polyline: round
 // joins and ends, at the pixel centres, scaled by `zoom`.
-Raster stroke(const std::vector<wxPoint>& vertices, int zoom)
+Raster stroke(const std::vector<PagePoint>& vertices, int zoom)
 {
     const int width = (page::xOffsetToX(page::pointToXOffset(kTracePoints)) + 10) * zoom;
     const int height = (page::kPlotBottomY + 10) * zoom;
@@ -54,7 +54,7 @@ Raster stroke(const std::vector<wxPoint>& vertices, int zoom)
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_move_to(cairo, vertices[0].x + 0.5, vertices[0].y + 0.5);
-    for (const wxPoint& v : vertices)
+    for (const PagePoint& v : vertices)
         cairo_line_to(cairo, v.x + 0.5, v.y + 0.5);
     cairo_stroke(cairo);
     cairo_surface_flush(surface);
@@ -70,19 +70,19 @@ Raster stroke(const std::vector<wxPoint>& vertices, int zoom)
 
 TEST(MergedPolylines, KeepEachColumnsFirstLowestHighestAndLastInOrder)
 {
-    const std::vector<wxPoint> run = {{5, 10}, {5, 3}, {5, 12}, {5, 7}, {6, 7}, {7, 1}, {7, 1}};
-    const std::vector<wxPoint> merged = mergeVerticalRuns(run);
-    const std::vector<wxPoint> expected = {{5, 10}, {5, 3}, {5, 12}, {5, 7}, {6, 7}, {7, 1}};
+    const std::vector<PagePoint> run = {{5, 10}, {5, 3}, {5, 12}, {5, 7}, {6, 7}, {7, 1}, {7, 1}};
+    const std::vector<PagePoint> merged = mergeVerticalRuns(run);
+    const std::vector<PagePoint> expected = {{5, 10}, {5, 3}, {5, 12}, {5, 7}, {6, 7}, {7, 1}};
     EXPECT_EQ(merged, expected);
     // A polyline on one spot stays a dot.
-    EXPECT_EQ(mergeVerticalRuns({{4, 4}, {4, 4}}), (std::vector<wxPoint>{{4, 4}, {4, 4}}));
+    EXPECT_EQ(mergeVerticalRuns({{4, 4}, {4, 4}}), (std::vector<PagePoint>{{4, 4}, {4, 4}}));
 }
 
 TEST(MergedPolylines, CoverThePixelsOfTheWholeTraceAtAnyZoom)
 {
     for (unsigned seed : {1u, 2u}) {
-        const std::vector<wxPoint> trace = randomTrace(seed);
-        const std::vector<wxPoint> merged = mergeVerticalRuns(trace);
+        const std::vector<PagePoint> trace = randomTrace(seed);
+        const std::vector<PagePoint> merged = mergeVerticalRuns(trace);
         EXPECT_LT(merged.size() * 4, trace.size()) << "a fifth of the vertices or fewer";
         for (int zoom : {1, 4}) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", zoom " << zoom);

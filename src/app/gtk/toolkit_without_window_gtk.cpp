@@ -1,6 +1,7 @@
 #include "toolkit_without_window.h"
 
 #include "known_toolkit.h"
+#include "page_fonts.h"
 
 #include <wx/app.h>
 #include <wx/font.h>
@@ -21,8 +22,7 @@ public:
         if (!kToolkitInsidesKnown)
             return false;
         if (ms_stockObject[FONT_NORMAL] == nullptr)
-            ms_stockObject[FONT_NORMAL] =
-                new wxFont(9, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+            ms_stockObject[FONT_NORMAL] = new wxFont(pageFont(PageFont::text));
         return true;
     }
 };

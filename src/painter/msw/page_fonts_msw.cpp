@@ -8,9 +8,10 @@
 // metafile records just that, with no face name: a reader that picks its
 // own font for it may pick a proportional one and break the columns.
 // FIXED_PITCH says what the page needs to every reader.
-wxFont pageFont(int points, wxFontWeight weight)
+wxFont pageFont(PageFont font)
 {
-    const wxFont modern(points, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, weight, false,
+    const wxFont modern(fontPoints(font), wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
+                        fontIsBold(font) ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, false,
                         wxEmptyString, wxFONTENCODING_DEFAULT);
     wxNativeFontInfo info = *modern.GetNativeFontInfo();
     info.lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;

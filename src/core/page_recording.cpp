@@ -61,7 +61,7 @@ void PageRecording::line(const AxisLine& line, const DrawStyle& style)
 
 void PageRecording::text(const std::string& text, int x, int y, const DrawStyle& style)
 {
-    keep({Kind::text, style, {}, {}, text, wxPoint(x, y), {}});
+    keep({Kind::text, style, {}, {}, text, PagePoint{x, y}, {}});
 }
 
 void PageRecording::rectangle(const PageRect& rect, const DrawStyle& style)
@@ -70,19 +70,19 @@ void PageRecording::rectangle(const PageRect& rect, const DrawStyle& style)
         keep({Kind::rectangle, style, {}, rect, {}, {}, {}});
 }
 
-void PageRecording::points(const std::vector<wxPoint>& points, const DrawStyle& style)
+void PageRecording::points(const std::vector<PagePoint>& points, const DrawStyle& style)
 {
     if (points.empty() || !hiddenLater(boxOf(points)))
         keep({Kind::points, style, {}, {}, {}, {}, points});
 }
 
-void PageRecording::polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style)
+void PageRecording::polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style)
 {
     if (vertices.empty() || !hiddenLater(boxOf(vertices)))
         keep({Kind::polyline, style, {}, {}, {}, {}, vertices});
 }
 
-wxSize PageRecording::textSize(const std::string&, PageFont)
+PageSize PageRecording::textSize(const std::string&, PageFont)
 {
     throw std::logic_error(
         "a page recording measures no text: the painter it is replayed onto does");

@@ -38,15 +38,15 @@ public:
     {
         calls.push_back("rect " + std::to_string(r.x) + "," + std::to_string(r.y));
     }
-    void points(const std::vector<wxPoint>& p, const DrawStyle&) override
+    void points(const std::vector<PagePoint>& p, const DrawStyle&) override
     {
         calls.push_back("points " + std::to_string(p.size()));
     }
-    void polyline(const std::vector<wxPoint>& v, const DrawStyle&) override
+    void polyline(const std::vector<PagePoint>& v, const DrawStyle&) override
     {
         calls.push_back("polyline " + std::to_string(v.front().y));
     }
-    wxSize textSize(const std::string& text, PageFont) override
+    PageSize textSize(const std::string& text, PageFont) override
     {
         return {charWidth_ * static_cast<int>(text.size()), 12};
     }

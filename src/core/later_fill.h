@@ -25,10 +25,10 @@ inline PixelBox boxOf(const PageRect& rect)
 }
 
 // Of single points or vertices; at least one.
-inline PixelBox boxOf(const std::vector<wxPoint>& points)
+inline PixelBox boxOf(const std::vector<PagePoint>& points)
 {
     PixelBox box{points.front().x, points.front().y, points.front().x, points.front().y};
-    for (const wxPoint& p : points) {
+    for (const PagePoint& p : points) {
         box.left = std::min(box.left, p.x);
         box.right = std::max(box.right, p.x);
         box.top = std::min(box.top, p.y);

@@ -31,15 +31,15 @@ public:
     {
         next_.rectangle(rect, style);
     }
-    void points(const std::vector<wxPoint>& points, const DrawStyle& style) override
+    void points(const std::vector<PagePoint>& points, const DrawStyle& style) override
     {
         next_.points(points, style);
     }
-    void polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style) override
+    void polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style) override
     {
         next_.polyline(vertices, style);
     }
-    wxSize textSize(const std::string& text, PageFont font) override
+    PageSize textSize(const std::string& text, PageFont font) override
     {
         return next_.textSize(text, font);
     }

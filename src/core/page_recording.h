@@ -26,11 +26,11 @@ public:
     void line(const AxisLine& line, const DrawStyle& style) override;
     void text(const std::string& text, int x, int y, const DrawStyle& style) override;
     void rectangle(const PageRect& rect, const DrawStyle& style) override;
-    void points(const std::vector<wxPoint>& points, const DrawStyle& style) override;
-    void polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style) override;
+    void points(const std::vector<PagePoint>& points, const DrawStyle& style) override;
+    void polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style) override;
     // A recording is measured by the painter it is replayed onto; the page's
     // elements never measure while they draw.
-    wxSize textSize(const std::string& text, PageFont font) override;
+    PageSize textSize(const std::string& text, PageFont font) override;
 
     // The kept calls, in order, onto `painter`.
     void replayOnto(PagePainter& painter) const;

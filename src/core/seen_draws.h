@@ -28,9 +28,9 @@ public:
     void line(const AxisLine& line, const DrawStyle& style) override;
     void text(const std::string& text, int x, int y, const DrawStyle& style) override;
     void rectangle(const PageRect& rect, const DrawStyle& style) override;
-    void points(const std::vector<wxPoint>& points, const DrawStyle& style) override;
-    void polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style) override;
-    wxSize textSize(const std::string& text, PageFont font) override;
+    void points(const std::vector<PagePoint>& points, const DrawStyle& style) override;
+    void polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style) override;
+    PageSize textSize(const std::string& text, PageFont font) override;
 
 private:
     using Draw = KeptDraws::Draw;
@@ -40,11 +40,11 @@ private:
     // box must keep clear of the fill's outline.
     bool hiddenLater(const PixelBox& box, bool isText) const;
     // Points and polylines: never repeated, and long.
-    void keepVertices(Kind kind, const std::vector<wxPoint>& vertices, const DrawStyle& style);
+    void keepVertices(Kind kind, const std::vector<PagePoint>& vertices, const DrawStyle& style);
 
     bool inPasses_ = false;
     std::optional<PageRect> laterFill_;
     // The passes' draws, repeats named across all of them.
     KeptDraws draws_;
-    std::map<std::pair<std::string, PageFont>, wxSize> textSizes_;
+    std::map<std::pair<std::string, PageFont>, PageSize> textSizes_;
 };

@@ -71,8 +71,8 @@ void SeenDraws::text(const std::string& text, int x, int y, const DrawStyle& sty
         return;
     }
     if (laterFill_) {
-        const wxSize size = textSize(text, style.font);
-        if (hiddenLater({x, y, x + size.x - 1, y + size.y - 1}, true))
+        const PageSize size = textSize(text, style.font);
+        if (hiddenLater({x, y, x + size.width - 1, y + size.height - 1}, true))
             return;
     }
     draws_.keep({Kind::text, style, {}, {}, text, {x, y}, {}}, std::string());
@@ -89,17 +89,17 @@ void SeenDraws::rectangle(const PageRect& rect, const DrawStyle& style)
     draws_.keep({Kind::rectangle, style, {}, rect, {}, {}, {}}, std::string());
 }
 
-void SeenDraws::points(const std::vector<wxPoint>& points, const DrawStyle& style)
+void SeenDraws::points(const std::vector<PagePoint>& points, const DrawStyle& style)
 {
     keepVertices(Kind::points, points, style);
 }
 
-void SeenDraws::polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style)
+void SeenDraws::polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style)
 {
     keepVertices(Kind::polyline, vertices, style);
 }
 
-void SeenDraws::keepVertices(Kind kind, const std::vector<wxPoint>& vertices,
+void SeenDraws::keepVertices(Kind kind, const std::vector<PagePoint>& vertices,
                              const DrawStyle& style)
 {
     if (!inPasses_) {
@@ -114,7 +114,7 @@ void SeenDraws::keepVertices(Kind kind, const std::vector<wxPoint>& vertices,
     draws_.keep({kind, style, {}, {}, {}, {}, vertices}, std::string());
 }
 
-wxSize SeenDraws::textSize(const std::string& text, PageFont font)
+PageSize SeenDraws::textSize(const std::string& text, PageFont font)
 {
     const auto [known, isNew] = textSizes_.try_emplace({text, font});
     if (isNew)

@@ -2,8 +2,6 @@
 
 #include "axis_line.h"
 
-#include <wx/gdicmn.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +12,18 @@ enum class PageColour { black, red, blue, lightGrey };
 // How a one-unit pen lays a line.
 enum class LineStyle { solid, dotted, shortDashed, dotDashed };
 
-// The page's two fonts, both of the fixed-pitch family.
-enum class PageFont {
-    title,  // 12 points, bold
-    text,   // 9 points
-};
+// The page's two fonts, both of the fixed-pitch family: the title's, 12
+// points and bold, and every other text's, 9 points.
+enum class PageFont { title, text };
+
+constexpr int fontPoints(PageFont font)
+{
+    return font == PageFont::title ? 12 : 9;
+}
+constexpr bool fontIsBold(PageFont font)
+{
+    return font == PageFont::title;
+}
 
 // Everything one draw is drawn with. Every call states its whole style, so
 // no draw depends on what an earlier one left in a device. A text is drawn
@@ -38,6 +43,24 @@ struct DrawStyle {
                textColour == other.textColour;
     }
     bool operator!=(const DrawStyle& other) const { return !(*this == other); }
+};
+
+// A point of the page, in its units (one per pixel of the screen).
+struct PagePoint {
+    int x = 0;
+    int y = 0;
+
+    constexpr PagePoint() = default;
+    constexpr PagePoint(int atX, int atY) : x(atX), y(atY) {}
+
+    bool operator==(const PagePoint& other) const { return x == other.x && y == other.y; }
+    bool operator!=(const PagePoint& other) const { return !(*this == other); }
+};
+
+// How much room something takes on the page.
+struct PageSize {
+    int width = 0;
+    int height = 0;
 };
 
 // A rectangle by its top-left corner and size, outline included.
@@ -61,27 +84,28 @@ public:
     // white. `laterFill`: the rectangle that a later pass fills, outline
     // and all, covering whatever this pass draws within it; none for the
     // last pass.
-    virtual void beginPass(const std::optional<PageRect>& laterFill) = 0;
-    virtual void endPass() = 0;
+    // A painter that draws every pass as it comes needs neither.
+    virtual void beginPass(const std::optional<PageRect>& /*laterFill*/) {}
+    virtual void endPass() {}
 
     // Between these, the draws touch no pixel in common across kinds (no
     // text shares a pixel with a line), and lines that share a pixel are of
     // one style. A painter may draw the block's lines together and its texts
-    // after them.
-    virtual void beginBlock() = 0;
-    virtual void endBlock() = 0;
+    // after them; one that draws in order needs neither.
+    virtual void beginBlock() {}
+    virtual void endBlock() {}
 
     virtual void line(const AxisLine& line, const DrawStyle& style) = 0;
     virtual void text(const std::string& text, int x, int y, const DrawStyle& style) = 0;
     // Outlined with the style's pen, filled as the style says.
     virtual void rectangle(const PageRect& rect, const DrawStyle& style) = 0;
     // Single points in the pen's colour.
-    virtual void points(const std::vector<wxPoint>& points, const DrawStyle& style) = 0;
+    virtual void points(const std::vector<PagePoint>& points, const DrawStyle& style) = 0;
     // One line through every vertex, in order.
-    virtual void polyline(const std::vector<wxPoint>& vertices, const DrawStyle& style) = 0;
+    virtual void polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style) = 0;
 
     // How much room `text` takes in `font`: its width and height.
-    virtual wxSize textSize(const std::string& text, PageFont font) = 0;
+    virtual PageSize textSize(const std::string& text, PageFont font) = 0;
 };
 
 // RAII for a block of a painter's draws.

@@ -28,8 +28,8 @@ public:
         AxisLine line;
         std::optional<PageRect> rect;  // a rectangle, or a pass's later fill
         std::string text;
-        wxPoint textCorner;
-        std::vector<wxPoint> vertices;
+        PagePoint textCorner;
+        std::vector<PagePoint> vertices;
     };
 
     // Keeps `draw`. Within `scope`, a line, text or rectangle is named by

@@ -30,15 +30,15 @@ public:
         calls.push_back("text " + text);
     }
     void rectangle(const PageRect&, const DrawStyle&) override { calls.push_back("rect"); }
-    void points(const std::vector<wxPoint>&, const DrawStyle&) override
+    void points(const std::vector<PagePoint>&, const DrawStyle&) override
     {
         calls.push_back("points");
     }
-    void polyline(const std::vector<wxPoint>&, const DrawStyle&) override
+    void polyline(const std::vector<PagePoint>&, const DrawStyle&) override
     {
         calls.push_back("polyline");
     }
-    wxSize textSize(const std::string& text, PageFont) override
+    PageSize textSize(const std::string& text, PageFont) override
     {
         ++measured;
         return {7 * static_cast<int>(text.size()), 12};

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "page_painter.h"
 #include "trace_sampler.h"
 
-#include <wx/gdicmn.h>
-
 #include <vector>
-
-class PagePainter;
 
 // Draws the samples of the last pass in black: point 0's samples as single
 // points in the left column, then every later sample joined to the one
@@ -19,6 +16,6 @@ public:
     void draw(PagePainter& painter, const TraceSampler& samples);
 
 private:
-    std::vector<wxPoint> firstPoint_;
-    std::vector<wxPoint> polyline_;
+    std::vector<PagePoint> firstPoint_;
+    std::vector<PagePoint> polyline_;
 };

@@ -22,16 +22,16 @@ void TraceDrawing::draw(PagePainter& painter, const TraceSampler& samples)
     const int firstX = page::xOffsetToX(samples.pointXOffset(0));
     const int* firstYOffsets = samples.pointYOffsets(0);
     for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample)
-        firstPoint_[sample] = wxPoint(firstX, page::yOffsetToY(firstYOffsets[sample]));
+        firstPoint_[sample] = PagePoint{firstX, page::yOffsetToY(firstYOffsets[sample])};
     painter.points(firstPoint_, kTraceStyle);
 
-    wxPoint* vertex = polyline_.data();
+    PagePoint* vertex = polyline_.data();
     *vertex++ = firstPoint_.back();
     for (int point = 1; point < page::kTracePointCount; ++point) {
         const int x = page::xOffsetToX(samples.pointXOffset(point));
         const int* yOffsets = samples.pointYOffsets(point);
         for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample)
-            *vertex++ = wxPoint(x, page::yOffsetToY(yOffsets[sample]));
+            *vertex++ = PagePoint{x, page::yOffsetToY(yOffsets[sample])};
     }
     painter.polyline(polyline_, kTraceStyle);
 }
