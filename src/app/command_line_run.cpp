@@ -1,7 +1,6 @@
 #include "command_line_run.h"
 
 #include "atomic_file.h"
-#include "command_line_trace.h"
 #include "figures_report.h"
 #include "option_table.h"
 #include "page_geometry.h"
@@ -11,6 +10,7 @@
 #include "spectrum_model.h"
 #include "standard_output.h"
 #include "toolkit_without_window.h"
+#include "trace_recording.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,9 +1,8 @@
-#include "command_line_trace.h"
+#include "trace_recording.h"
 
 #include "page_geometry.h"
-#include "peak_markers.h"
+#include "plot_passes.h"
 #include "power_level.h"
-#include "trace_sampler.h"
 
 #include <cmath>
 
@@ -43,20 +42,17 @@ TraceData recordTrace(const ModelParameters& parameters, const SpectrumStatistic
         static_cast<std::size_t>(parameters.passCount) * page::kTraceDrawsPerPass;
     trace.sampleLevelsDbm.reserve(sampleCount);
     trace.sampleClipped.reserve(sampleCount);
-    TraceSampler sampler(parameters, statistics);
-    PeakMarkers markers;
-    resetMarkers(markers, statistics.scaleBottomDbm);
-    for (int pass = 0; pass < parameters.passCount; ++pass) {
-        sampler.samplePass(draws, markers);
-        for (int point = 0; point < page::kTracePointCount; ++point) {
-            for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample) {
-                const double levelDbm = sampler.sampleLevelDbm(point, sample);
-                trace.sampleLevelsDbm.push_back(levelDbm);
-                trace.sampleClipped.push_back(traceSampleClipped(levelDbm, statistics.scaleTopDbm,
-                                                                 statistics.scaleBottomDbm));
+    const PeakMarkers markers = runPlotPasses(
+        parameters, statistics, draws, [&](int, const TraceSampler& sampler, const PeakMarkers&) {
+            for (int point = 0; point < page::kTracePointCount; ++point) {
+                for (int sample = 0; sample < page::kSamplesPerTracePoint; ++sample) {
+                    const double levelDbm = sampler.sampleLevelDbm(point, sample);
+                    trace.sampleLevelsDbm.push_back(levelDbm);
+                    trace.sampleClipped.push_back(traceSampleClipped(
+                        levelDbm, statistics.scaleTopDbm, statistics.scaleBottomDbm));
+                }
             }
-        }
-    }
+        });
 
     const double bottom = statistics.scaleBottomDbm;
     trace.markers = {traceMarker("peak", markers.peak, bottom),
