@@ -1,6 +1,8 @@
 // Starts the toolkit (the page benchmarks draw through it, so an X display
 // is needed: run under xvfb-run -a), then every benchmark.
 
+#include "program_random.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
         return 1;
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::SetLogLevel(wxLOG_Warning);  // not the toolkit's debug notes
+    startProgramRandom(std::nullopt);   // as the program starts without a seed
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     wxEntryCleanup();

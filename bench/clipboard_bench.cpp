@@ -2,6 +2,7 @@
 // of the offer drawn once, as when each is pasted once.
 
 #include "picture_format.h"
+#include "program_random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@ void copyPictures(benchmark::State& state, int passCount)
 {
     PageView view;
     view.parameters.passCount = passCount;
-    CLibraryRandomSource random;
+    RandomSource& random = programRandom();
     for (auto _ : state) {
         const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
         if (!snapshot) {
@@ -54,7 +55,7 @@ void formatOfSnapshot(benchmark::State& state, int passCount)
     state.SetLabel(format.name);
     PageView view;
     view.parameters.passCount = passCount;
-    CLibraryRandomSource random;
+    RandomSource& random = programRandom();
     const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
     if (!snapshot) {
         state.SkipWithError("no snapshot came out");
@@ -79,7 +80,7 @@ BENCHMARK(BM_Format85Passes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 void BM_SnapshotOnePass(benchmark::State& state)
 {
     PageView view;
-    CLibraryRandomSource random;
+    RandomSource& random = programRandom();
     for (auto _ : state)
         benchmark::DoNotOptimize(takeSnapshot(view, random));
 }
@@ -89,7 +90,7 @@ void BM_Snapshot85Passes(benchmark::State& state)
 {
     PageView view;
     view.parameters.passCount = kDynamicPassCount;
-    CLibraryRandomSource random;
+    RandomSource& random = programRandom();
     for (auto _ : state)
         benchmark::DoNotOptimize(takeSnapshot(view, random));
 }

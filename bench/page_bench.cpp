@@ -4,6 +4,7 @@
 
 #include "model_parameters.h"
 #include "page_renderer.h"
+#include "program_random.h"
 #include "separate_segment_page.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ void drawPages(benchmark::State& state, int passCount, DrawPage drawPage)
 {
     ModelParameters parameters;
     parameters.passCount = passCount;
-    CLibraryRandomSource random;
+    RandomSource& random = programRandom();
     wxBitmap bitmap(kBitmapWidthPixels, kBitmapHeightPixels, kBitmapDepthBits);
     wxMemoryDC dc(bitmap);
     for (auto _ : state) {

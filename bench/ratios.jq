@@ -38,6 +38,8 @@ medians as $m
              "BM_PageOnePass"; "BM_PageOnePassSeparateSegmentsReference"; 0.3),
   ratio_line($m; "page, 85 passes / separate segments:";
              "BM_Page85PassesLastPassOnly"; "BM_Page85PassesSeparateSegmentsReference"; 0.03),
+  ratio_line($m; "own generator / rand(), 2 threads:  ";
+             "BM_OwnGeneratorBesideASecondThread"; "BM_LibraryRandBesideASecondThread"; 0.5),
   "Clipboard pictures (Copy without the clipboard):",
   size_line($m; "1 pass:   "; "BM_CopyOnePass"; 250000; "250 kB"),
   size_line($m; "85 passes:"; "BM_Copy85Passes"; 16000000; "16 MB")

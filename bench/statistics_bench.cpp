@@ -1,15 +1,17 @@
 #include "direct_statistics.h"
+#include "program_random.h"
 #include "spectrum_model.h"
 
 #include <benchmark/benchmark.h>
 
 // One drawing's statistics at the start state, as the program computes them
-// and as the plain loops do; both draw from the C library's rand().
+// (from the program's generator) and as the plain loops do (from the C
+// library's rand()).
 
 static void BM_ComputeStatistics(benchmark::State& state)
 {
     const ModelParameters parameters;
-    CLibraryRandomSource random;
+    RandomSource& random = programRandom();
     for (auto _ : state)
         benchmark::DoNotOptimize(computeStatistics(parameters, random));
 }
