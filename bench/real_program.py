@@ -21,8 +21,8 @@ import argparse, os, shutil, subprocess, sys, tempfile, time
 
 here = os.path.dirname(os.path.realpath(__file__))
 TICK_MS = 1000.0 / os.sysconf("SC_CLK_TCK")
-TARGETS = ((1, "one-pass repaint", 0.30), (85, "85-pass repaint", 0.03),
-           ("copy", "85-pass Copy, each format asked for once", 0.05))
+TARGETS = ((1, "one-pass repaint", 0.15), (85, "85-pass repaint", 0.012),
+           ("copy", "85-pass Copy, each format asked for once", 0.03))
 # The window after Ctrl-C in dynamic mode, against the same in one pass.
 AWAY_LIMIT = 1.5
 # Inkscape opening the 85-pass SVG, against the one-pass SVG.
@@ -66,7 +66,7 @@ def command_line_ms(exe, *arguments, runs=3):
 
 
 # Each command line with its yardstick (the one-pass or 85-pass repaint) and its target ratio.
-COMMAND_LINES = ((("--seed", "1", "--figures"), 1, 0.5),
+COMMAND_LINES = ((("--seed", "1", "--figures"), 1, 0.45),
                  (("--seed", "1", "--export", "page.svg"), 1, 1.0),
                  (("--seed", "1", "--export", "page.png"), 1, 1.0),
                  (("--seed", "1", "--export", "page.pdf"), 1, 1.0),
@@ -85,7 +85,7 @@ def report_command_lines(exe, theirs):
         measured[arguments] = ms
         ratio = ms / theirs[passes]
         print(f"  orvane {' '.join(arguments)}: {ms:7.1f} ms CPU, {ratio:.3f} of the direct form's "
-              f"{passes}-pass repaint (at most {limit:.2f})  {'met' if ratio <= limit else 'MISSED'}")
+              f"{passes}-pass repaint (at most {limit:g})  {'met' if ratio <= limit else 'MISSED'}")
     trace = command_line_ms(exe, "--seed", "1", "--trace=csv")
     ratio = trace / measured[("--seed", "1", "--figures")]
     print(f"  orvane --seed 1 --trace=csv: {trace:7.1f} ms CPU, {ratio:.2f} of --figures "
@@ -224,7 +224,7 @@ def report(ours, theirs):
           f"({growth:+.1f} %, target within 25 %: {'met' if growth <= 25 else 'MISSED'})")
     for key, title, limit in TARGETS:
         ratio = ours[key] / theirs[85 if key == "copy" else key]
-        print(f"  target {title}: {ratio:.3f} (at most {limit:.2f})  "
+        print(f"  target {title}: {ratio:.3f} (at most {limit:g})  "
               f"{'met' if ratio <= limit else 'MISSED'}")
     away = ours["away"]
     ratio = away[85] / away[1]
