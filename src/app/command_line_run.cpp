@@ -62,12 +62,8 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         files.push_back(picture.path);
     for (const Report* report : {&line.figures, &line.trace})
         files.push_back(report->asked() ? report->file : std::string());
-    for (const std::string& path : files) {
-        if (path.empty() || path == kStandardOutput)
-            continue;
-        if (std::optional<std::string> problem = placeProblem(path))
-            return commandFailure(kFailureStatus, "cannot write " + shown(path) + ": " + *problem);
-    }
+    if (const int status = checkOutputFiles(files))
+        return status;
 
     const ToolkitWithoutWindow toolkit(programName);
     if (!toolkit.ok())

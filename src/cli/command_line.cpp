@@ -108,6 +108,8 @@ bool CommandLine::pictureToStandardOutput() const
 std::variant<CommandLine, UsageError> parseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine line;
+    const OptionSpec* lastOption = nullptr;  // the option just before, and
+    bool attachedBefore = false;             // whether it had its value after '='
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const OptionSpec* option = nullptr;
@@ -120,6 +122,11 @@ std::variant<CommandLine, UsageError> parseCommandLine(const std::vector<std::st
         } else if (argument.size() == 2 && argument[0] == '-') {
             option = findShort(argument[1]);
         } else {
+            // A word after an option whose value must follow '=' was most
+            // likely meant as that value.
+            if (lastOption != nullptr && lastOption->argumentOptional && !attachedBefore)
+                return UsageError{spelled(*lastOption) + " takes its value after '=': " +
+                                  spelled(*lastOption) + "=" + shown(argument)};
             return UsageError{"unexpected argument '" + shown(argument) + "'"};
         }
         if (option == nullptr)
@@ -138,6 +145,8 @@ std::variant<CommandLine, UsageError> parseCommandLine(const std::vector<std::st
         }
         if (std::optional<UsageError> error = apply(*option, value, line))
             return *error;
+        lastOption = option;
+        attachedBefore = attached.has_value();
     }
     if (std::optional<UsageError> error = conflict(line))
         return *error;

@@ -14,6 +14,18 @@
 
 namespace {
 
+// Why a file cannot go to `path` at all, if it cannot.
+std::optional<std::string> placeProblem(const std::string& path)
+{
+    const std::filesystem::path file = std::filesystem::u8path(path);
+    std::error_code error;
+    const std::filesystem::path parent =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(parent, error))
+        return "no such directory: " + parent.string();
+    return replaceProblem(file.u8string());
+}
+
 // 0, or the status to end with. A reader that went away ends the program
 // quietly: it asked for no more.
 int printed(const std::string& bytes, const std::string& what)
@@ -38,15 +50,34 @@ int commandFailure(int status, const std::string& message)
     return status;
 }
 
-std::optional<std::string> placeProblem(const std::string& path)
+int checkOutputFiles(const std::vector<std::string>& paths)
 {
-    const std::filesystem::path file = std::filesystem::u8path(path);
-    std::error_code error;
-    const std::filesystem::path parent =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    if (!std::filesystem::is_directory(parent, error))
-        return "no such directory: " + parent.string();
-    return replaceProblem(file.u8string());
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : paths) {
+        if (path.empty() || path == kStandardOutput)
+            continue;
+        const std::filesystem::path file = std::filesystem::u8path(path);
+        std::error_code error;
+        // The same file by another name: "./a.png", "dir/../a.png", a link
+        // to it, a second hard link.
+        const std::filesystem::path resolved =
+            std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
+        for (const std::filesystem::path& earlier : files) {
+            if ((!error && resolved == earlier) ||
+                std::filesystem::equivalent(file, earlier, error))
+                return commandFailure(kUsageErrorStatus,
+                                      shown(path) +
+                                          " is named by two outputs: give each its own file");
+        }
+        files.push_back(error ? file : resolved);
+    }
+    for (const std::string& path : paths) {
+        if (path.empty() || path == kStandardOutput)
+            continue;
+        if (std::optional<std::string> problem = placeProblem(path))
+            return commandFailure(kFailureStatus, "cannot write " + shown(path) + ": " + *problem);
+    }
+    return 0;
 }
 
 void addReports(const CommandLine& line, RandomSource& draws, std::vector<CommandOutput>& outputs)
@@ -91,13 +122,11 @@ int writeOutputs(const std::vector<CommandOutput>& outputs)
 
 int runReports(const CommandLine& line, RandomSource& random)
 {
-    for (const Report* report : {&line.figures, &line.trace}) {
-        if (!report->asked() || report->file.empty() || report->file == kStandardOutput)
-            continue;
-        if (std::optional<std::string> problem = placeProblem(report->file))
-            return commandFailure(kFailureStatus,
-                                  "cannot write " + shown(report->file) + ": " + *problem);
-    }
+    std::vector<std::string> files;
+    for (const Report* report : {&line.figures, &line.trace})
+        files.push_back(report->asked() ? report->file : std::string());
+    if (const int status = checkOutputFiles(files))
+        return status;
     std::vector<CommandOutput> outputs;
     addReports(line, random, outputs);
     return writeOutputs(outputs);

@@ -20,10 +20,12 @@ struct CommandOutput {
     std::string bytes;
 };
 
-// Why a file cannot go to `path` at all, if it cannot: no directory to
-// hold it, or something there that cannot be replaced. Checked before
-// anything is drawn.
-std::optional<std::string> placeProblem(const std::string& path);
+// Checks the files a run will write, before anything is drawn: two that
+// name one file (the second would silently replace the first) are a usage
+// error; a file that cannot go where it is named (no directory to hold
+// it, or something there that cannot be replaced) a failure. 0, or the
+// status to end with, its line printed. Standard output ("-") is left out.
+int checkOutputFiles(const std::vector<std::string>& paths);
 
 // The figures and the trace the command line asks for, of the drawing
 // whose draws `draws` gives from its start.

@@ -4,12 +4,20 @@
 #include "model_constants.h"
 #include "units.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
 using namespace units;
 
 namespace {
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 // The parameters take the value given, converted to the model's unit and
 // nothing more: not the nearest value the keys reach, which for the
@@ -81,9 +89,10 @@ std::optional<std::string> takeReport(const OptionSpec& option, const std::strin
 {
     const std::size_t colon = value.find(':');
     const std::string format = value.substr(0, colon);
-    if (format.empty() || format == "json")
+    const std::string name = lowerCase(format);  // CSV as csv, as picture formats are taken
+    if (name.empty() || name == "json")
         report.format = Report::Format::json;
-    else if (format == "csv")
+    else if (name == "csv")
         report.format = Report::Format::csv;
     else
         return spelled(option) + " is json or csv, not '" + shown(format) + "'";
