@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kWindowWidth = 980;
 constexpr int kWindowHeight = 755;
+constexpr int kFailureStatus = 1;
 constexpr int kUsageErrorStatus = 2;
 
 bool printed(const std::string& text)
@@ -39,8 +40,17 @@ void MyApp::setStartParameters(const ModelParameters& parameters)
     startParameters = parameters;
 }
 
+bool MyApp::started_ = false;
+
+bool MyApp::started()
+{
+    return started_;
+}
+
 bool MyApp::OnInit()
 {
+    started_ = true;
+    wxLog::EnableLogging(true);
     if (!wxApp::OnInit())
         return false;
     auto* frame = new MyFrame(wxSize(kWindowWidth, kWindowHeight), startParameters);
@@ -88,9 +98,19 @@ int main(int argc, char** argv)
         return runWithoutWindow(line, argv[0]);
 
     MyApp::setStartParameters(line.parameters);
+    // Until the window starts, the toolkit's own complaints (a timestamped
+    // "Unable to initialize GTK+" where there is no display) are held
+    // back: the program says what went wrong in its own one line.
+    wxLog::EnableLogging(false);
     int toolkitArgumentCount = 1;
     char* toolkitArguments[] = {argv[0], nullptr};
-    return wxEntry(toolkitArgumentCount, toolkitArguments);
+    const int status = wxEntry(toolkitArgumentCount, toolkitArguments);
+    if (!MyApp::started()) {
+        std::fprintf(stderr, "orvane: no display to open the window on; --export, --figures and "
+                             "--trace need none\n");
+        return kFailureStatus;
+    }
+    return status;
 }
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);

@@ -9,6 +9,10 @@ public:
     // The values the window starts with, from the command line.
     static void setStartParameters(const ModelParameters& parameters);
 
+    // Whether the toolkit started and the window was begun: not where
+    // there is no display.
+    static bool started();
+
     bool OnInit() override;
 
     // Hands the copied picture to a clipboard manager, where there is one,
@@ -17,4 +21,5 @@ public:
 
 private:
     static ModelParameters startParameters;
+    static bool started_;
 };

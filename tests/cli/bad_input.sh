@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The command line without a display: help and version succeed; every bad
+# The command line without a display: help and version succeed; the window
+# says in one line that it needs one (status 1); every bad
 # input gets one line on standard error, orvane: ..., and status 2 for a bad
 # command line, 1 for a file that cannot be written; nothing is left behind
 # and a file that was there stays as it was. As root also a full disk and a
@@ -14,6 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # arguments | status | what standard error says (a fixed string)
 cases=(
+    "|1|orvane: no display to open the window on; --export, --figures and --trace need none"
     "--bogus|2|orvane: unknown option '--bogus'"
     "extra|2|orvane: unexpected argument 'extra'"
     "--amplitude|2|orvane: --amplitude needs a value: MV"
@@ -25,6 +27,7 @@ cases=(
     "--bandwidth 0.5|2|orvane: --bandwidth 0.5 is out of range: 0.5556 to 120 MHz"
     "--seed -1|2|orvane: --seed takes a whole number from 0 to 4294967295, not '-1'"
     "--figures=xml|2|orvane: --figures is json or csv, not 'xml'"
+    "--figures csv|2|orvane: --figures takes its value after '=': --figures=csv"
     "--export page.jpg|2|orvane: page.jpg: the name must end in one of .svg, .png, .pdf"
     "--export page|2|orvane: page: the name must end in one of .svg, .png, .pdf"
     "--export missing/page.svg|1|orvane: cannot write missing/page.svg: no such directory: missing"
@@ -64,12 +67,6 @@ done
 "$orvane" --help >"$work/help" || fail "--help failed"
 grep -q '^Usage: orvane' "$work/help" || fail "--help printed no usage"
 [[ $("$orvane" -V) == "orvane ${ORVANE_VERSION:?}" ]] || fail "-V printed '$("$orvane" -V)'"
-# The window alone needs the display, and says so.
-status=0
-"$orvane" >/dev/null 2>"$work/err" || status=$?
-# 129 to 191 would be a signal: a crash.
-((status != 0 && (status < 129 || status > 191))) || fail "the window without a display ended with $status"
-grep -q DISPLAY "$work/err" || fail "the window without a display did not say why: $(<"$work/err")"
 
 # A file system that is full, and one that is read-only, in a mount
 # namespace of this test's own.

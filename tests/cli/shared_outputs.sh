@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Two outputs of one run that name one file, by any name, are a usage error
 # (status 2) and nothing is written: the second would silently replace the
-# first. Report formats take any case; a report's value given as a word of
-# its own is named for what it is.
+# first. Report formats take any case.
 # Usage: shared_outputs.sh ORVANE
 set -euo pipefail
 orvane=$(realpath "$1")
@@ -41,14 +40,9 @@ EOF_CASES
 "$orvane" --seed 2 --export page.png --figures=csv:figures.csv
 [[ -s page.png && -s figures.csv ]] || fail "two files were not both written"
 
-# Any case, as picture formats are taken; the value after '='.
+# Any case, as picture formats are taken.
 "$orvane" --seed 2 --figures=CSV | head -n 1 | grep -q '^auto scale,dynamic,seed,' ||
     fail "--figures=CSV did not give the CSV"
 "$orvane" --seed 2 --trace=Json:trace.json
 python3 -c 'import json; json.load(open("trace.json"))' || fail "--trace=Json did not give JSON"
-status=0
-"$orvane" --figures csv 2>message || status=$?
-if [[ $status -ne 2 ]] || ! grep -qx "orvane: --figures takes its value after '=': --figures=csv" message; then
-    fail "--figures csv: status $status, $(cat message)"
-fi
 echo "outputs that share a file refused; formats in any case"
