@@ -1,5 +1,6 @@
 #include "command_line_run.h"
 
+#include "atomic_file.h"
 #include "command_outputs.h"
 #include "option_table.h"
 #include "page_geometry.h"
@@ -34,8 +35,17 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
         const PictureFormat* format;
     };
     std::vector<PictureExport> pictures;
+    bool formatUsed = false;
     for (const std::string& path : line.exports) {
-        if (path == kStandardOutput) {
+        // Standard output, and what is no regular file (a pipe, a device,
+        // /dev/stdout), take the format --format names: their names say
+        // nothing of it.
+        if (path == kStandardOutput || writtenStraight(path)) {
+            if (line.pictureFormat.empty())
+                return commandFailure(kUsageErrorStatus, shown(path) +
+                                                             " is no regular file: --format says "
+                                                             "the picture's format");
+            formatUsed = true;
             const PictureFormat* format = formatForExtension(line.pictureFormat);
             if (format == nullptr)
                 return commandFailure(kUsageErrorStatus, "--format is one of " +
@@ -54,6 +64,10 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
                                                          formatExtensions("."));
         pictures.push_back({path, format});
     }
+    if (!line.pictureFormat.empty() && !formatUsed)
+        return commandFailure(kUsageErrorStatus,
+                              "--format is for --export - and what is no regular file alone: a "
+                              "file's name gives its format");
     if (pictures.empty())
         return runReports(line, programRandom());
 

@@ -89,8 +89,8 @@ std::optional<UsageError> conflict(const CommandLine& line)
             "others a file"};
     if (line.pictureToStandardOutput() && line.pictureFormat.empty())
         return UsageError{"--export - needs --format to say the picture's format"};
-    if (!line.pictureToStandardOutput() && !line.pictureFormat.empty())
-        return UsageError{"--format is for --export - alone: a file's name gives its format"};
+    if (line.exports.empty() && !line.pictureFormat.empty())
+        return UsageError{"--format is for --export alone"};
     return std::nullopt;
 }
 

@@ -66,6 +66,13 @@ std::optional<std::string> replaceProblem(const std::string& path)
     return problemOf(wide(path));
 }
 
+// Windows' devices (NUL, CON) are refused as they were: nothing is written
+// straight.
+bool writtenStraight(const std::string&)
+{
+    return false;
+}
+
 std::optional<std::string> writeFileAtomically(const std::string& path, const std::string& bytes)
 {
     const std::wstring target = fullPath(wide(path));

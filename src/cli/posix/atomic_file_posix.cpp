@@ -19,10 +19,14 @@ std::string reason(int error)
 }
 
 // What a file to write lands on: the path, or the file a symbolic link at
-// it leads to, with that file's status where there is one.
+// it leads to, with that file's status where there is one. A target that
+// is there but is no regular file (a pipe, a terminal, /dev/null,
+// /dev/stdout) is written straight, as GNU tools write it: there is
+// nothing beside it to rename.
 struct Target {
     std::string path;
     std::optional<struct stat> existing;
+    bool straight = false;
 };
 
 std::variant<Target, std::string> findTarget(const std::string& path)
@@ -33,8 +37,9 @@ std::variant<Target, std::string> findTarget(const std::string& path)
                                : reason(errno);
     Target target{path, status};
     if (S_ISLNK(status.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved) == nullptr) {
+        // Followed by the system itself: /dev/stdout leads through
+        // /proc/self/fd/1 to a pipe that has no path.
+        if (::stat(path.c_str(), &status) != 0) {
             if (errno != ENOENT)
                 return reason(errno);
             std::vector<char> link(PATH_MAX);
@@ -42,14 +47,14 @@ std::variant<Target, std::string> findTarget(const std::string& path)
             return "is a symbolic link to nothing: " +
                    std::string(link.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
         }
-        if (::stat(resolved, &status) != 0)
-            return reason(errno);
-        target = Target{resolved, status};
+        target = Target{path, status};
+        char resolved[PATH_MAX];
+        if (S_ISREG(status.st_mode) && ::realpath(path.c_str(), resolved) != nullptr)
+            target.path = resolved;
     }
     if (S_ISDIR(status.st_mode))
         return std::string("is a directory");
-    if (!S_ISREG(status.st_mode))
-        return std::string("is not a regular file");
+    target.straight = !S_ISREG(status.st_mode);
     return target;
 }
 
@@ -66,6 +71,23 @@ bool writeAll(int fd, const std::string& bytes)
         written += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Into a file that is there and no regular one, as it is.
+std::optional<std::string> writeStraight(const std::string& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return reason(errno);
+    bool ok = writeAll(fd, bytes);
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok)
+        return reason(error != 0 ? error : EIO);
+    return std::nullopt;
 }
 
 // The new file gets the old one's owner and group where this process may
@@ -90,6 +112,13 @@ bool newFileMode(int fd)
 
 }  // namespace
 
+bool writtenStraight(const std::string& path)
+{
+    const std::variant<Target, std::string> target = findTarget(path);
+    const auto* found = std::get_if<Target>(&target);
+    return found != nullptr && found->straight;
+}
+
 std::optional<std::string> replaceProblem(const std::string& path)
 {
     const std::variant<Target, std::string> target = findTarget(path);
@@ -104,6 +133,8 @@ std::optional<std::string> writeFileAtomically(const std::string& path, const st
     if (const auto* problem = std::get_if<std::string>(&found))
         return *problem;
     const Target& target = std::get<Target>(found);
+    if (target.straight)
+        return writeStraight(target.path, bytes);
 
     // Beside the file replaced, so that the rename stays on its file system.
     std::string pattern = target.path + ".XXXXXX";
