@@ -20,6 +20,7 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +103,75 @@ PdfPage pdfPage(const std::string& file)
         page.height = std::stod(box[2].str());
     }
     return page;
+}
+
+// A command's standard output.
+std::string commandOutput(const std::string& command)
+{
+    std::string output;
+    FILE* const pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr) << command;
+    if (pipe == nullptr)
+        return output;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return output;
+}
+
+// Every run of blanks and line ends as one blank: a PDF's text is laid out
+// in columns, the panel's figures padded.
+std::string withSingleBlanks(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+// The pixels inside the frame that are dark: the trace, black, is the
+// frame's only dark drawing; a renderer's smoothing greys its edges, so
+// dark is below mid-grey.
+std::vector<bool> darkInFrame(const wxImage& image, const PictureExtent& extent)
+{
+    std::vector<bool> dark;
+    for (int y = page::kPlotTopY + 1; y < page::kPlotBottomY; ++y) {
+        for (int x = page::kPlotLeftX + 1; x < page::kPlotRightX; ++x) {
+            const int px = x - extent.left, py = y - extent.top;
+            dark.push_back(std::max({image.GetRed(px, py), image.GetGreen(px, py),
+                                     image.GetBlue(px, py)}) < 128);
+        }
+    }
+    return dark;
+}
+
+// The share of the dark pixels of `of` with a dark pixel of `in` at most
+// `reach` pixels away, either way.
+//
+// Another renderer draws a line that stands on a whole unit over the pixels
+// either side, so one pixel of reach; of the trace drawn from the same noise
+// all but some hundred-thousandths lie that near, of a trace drawn from
+// other noise some 3 to 5 % lie further (seed 4711 against 4712).
+constexpr double kTraceShareNear = 0.999;
+double shareNear(const std::vector<bool>& of, const std::vector<bool>& in, int reach)
+{
+    const int width = page::kPlotRightX - page::kPlotLeftX - 1;
+    const int height = static_cast<int>(of.size()) / width;
+    int dark = 0, near = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!of[y * width + x])
+                continue;
+            ++dark;
+            bool found = false;
+            for (int dy = -reach; dy <= reach && !found; ++dy) {
+                for (int dx = -reach; dx <= reach && !found; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    found = nx >= 0 && nx < width && ny >= 0 && ny < height && in[ny * width + nx];
+                }
+            }
+            near += found;
+        }
+    }
+    return dark == 0 ? 0.0 : static_cast<double>(near) / dark;
 }
 
 struct SnapshotState {
@@ -202,15 +272,47 @@ TEST(PictureFormats, EveryFormatOfOneSnapshotShowsThePageAtOneSize)
     // 96 page units to the inch, 72 points.
     EXPECT_DOUBLE_EQ(page.width, snapshot.extent.width * 0.75);
     EXPECT_DOUBLE_EQ(page.height, snapshot.extent.height * 0.75);
+}
 
-    // The same noise in both: the picture's panel is the one the SVG shows.
-    const std::string file = processTempFile("formats.svg");
-    std::ofstream(file, std::ios::binary) << svg;
-    const SvgPicture picture = readSvgPicture(file);
-    std::remove(file.c_str());
-    const auto neff = std::find_if(picture.texts.begin(), picture.texts.end(),
-                                   [](const SvgText& t) { return t.text.rfind("Neff", 0) == 0; });
-    ASSERT_NE(neff, picture.texts.end());
+// The PDF and the PNG of one copy show the noise its SVG shows: the PDF's
+// texts hold the SVG's panel and peak texts, whose noise figures and peak
+// levels change with the noise, and the PNG's trace is where the SVG's,
+// rendered by another program, has it.
+TEST(PictureFormats, TheCopysPdfAndPngShowTheNoiseOfItsSvg)
+{
+    ModelParameters parameters;
+    parameters.passCount = kDynamicPasses;
+    // -130 dBm/Hz: noise over the whole frame, so that other noise would
+    // move the trace everywhere.
+    parameters.noiseDensity = 1e-16;
+    const PageSnapshot snapshot = snapshotOf(parameters);
+    const std::string svgFile = processTempFile("noise.svg");
+    const std::string pdfFile = processTempFile("noise.pdf");
+    const std::string renderedFile = processTempFile("noise-svg.png");
+    std::ofstream(svgFile, std::ios::binary) << drawn(kSvgFormat, snapshot);
+    std::ofstream(pdfFile, std::ios::binary) << drawn(kPdfFormat, snapshot);
+    const wxImage png = decodedPng(drawn(kPngFormat, snapshot));
+
+    const std::string pdfText =
+        withSingleBlanks(commandOutput("pdftotext -layout '" + pdfFile + "' -"));
+    int panelAndPeakTexts = 0;
+    for (const SvgText& text : readSvgPicture(svgFile).texts) {
+        const std::string shown = withSingleBlanks(text.text);
+        if (shown.find(" = ") == std::string::npos && shown.find(" pk: ") == std::string::npos)
+            continue;
+        ++panelAndPeakTexts;
+        EXPECT_NE(pdfText.find(shown), std::string::npos) << "the PDF lacks '" << shown << "'";
+    }
+    EXPECT_GE(panelAndPeakTexts, 15);
+
+    commandOutput("rsvg-convert -b white -o '" + renderedFile + "' '" + svgFile + "'");
+    wxImage rendered;
+    ASSERT_TRUE(rendered.LoadFile(renderedFile, wxBITMAP_TYPE_PNG)) << "rsvg-convert drew nothing";
+    ASSERT_EQ(rendered.GetSize(), png.GetSize());
+    const std::vector<bool> inPng = darkInFrame(png, snapshot.extent);
+    const std::vector<bool> inSvg = darkInFrame(rendered, snapshot.extent);
+    EXPECT_GE(shareNear(inPng, inSvg, 1), kTraceShareNear) << "of the PNG's trace near the SVG's";
+    EXPECT_GE(shareNear(inSvg, inPng, 1), kTraceShareNear) << "of the SVG's trace near the PNG's";
 }
 
 TEST(PictureFormats, OneSnapshotGivesTheSameBytesAgain)
