@@ -83,6 +83,11 @@ class ScreenShortcut : public testing::TestWithParam<ScreenState> {};
 // plain drawing makes one wxDC call per draw. Same draws, same pixels.
 TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
 {
+#if !ORVANE_SPEED_PATHS
+    // The renderer draws a bitmap through the plain painter too: this would
+    // hold the plain drawing against itself.
+    GTEST_SKIP() << "this build has no speed paths (ORVANE_SPEED_PATHS=OFF)";
+#endif
     const ScreenState& state = GetParam();
     const ModelParameters parameters = state.corner.parameters();
     SeededRandomSource plainRandom(kSeed);
