@@ -8,6 +8,7 @@
 #include "page_rendering.h"
 #include "parameter_corners.h"
 #include "pdf_objects.h"
+#include "picture_bytes.h"
 #include "picture_format.h"
 #include "recorded_random_source.h"
 #include "scripted_random_source.h"
@@ -18,7 +19,6 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/mstream.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,57 +31,7 @@
 
 namespace {
 
-constexpr unsigned kSeed = 4711;
 constexpr int kDynamicPasses = 85;
-
-PageSnapshot snapshotOf(const ModelParameters& parameters, wxPoint scroll = wxPoint(0, 0),
-                        double pixelScale = 1.0)
-{
-    SeededRandomSource random(kSeed);
-    PageView view;
-    view.parameters = parameters;
-    view.scroll = scroll;
-    std::optional<PageSnapshot> snapshot = takeSnapshot(view, random, pixelScale);
-    EXPECT_TRUE(snapshot);
-    return snapshot ? std::move(*snapshot) : PageSnapshot{};
-}
-
-std::string drawn(const PictureFormat& format, const PageSnapshot& snapshot)
-{
-    const std::optional<std::string> bytes = format.draw(snapshot);
-    EXPECT_TRUE(bytes) << format.name << " was not drawn";
-    return bytes.value_or(std::string());
-}
-
-wxImage decodedPng(const std::string& png)
-{
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryInputStream stream(png.data(), png.size());
-    return wxImage(stream, wxBITMAP_TYPE_PNG);
-}
-
-// The horizontal resolution of a PNG's pHYs chunk, in pixels per metre.
-int pixelsPerMetre(const std::string& png)
-{
-    const std::size_t chunk = png.find("pHYs");
-    if (chunk == std::string::npos || chunk + 8 > png.size())
-        return 0;
-    int value = 0;
-    for (int i = 0; i < 4; ++i)
-        value = value * 256 + static_cast<unsigned char>(png[chunk + 4 + i]);
-    return value;
-}
-
-// The width and height the root <svg> element gives the picture.
-std::pair<int, int> svgSize(const std::string& svg)
-{
-    std::smatch match;
-    EXPECT_TRUE(
-        std::regex_search(svg, match, std::regex("<svg [^>]*width=\"(\\d+)\" height=\"(\\d+)\"")));
-    return match.empty() ? std::pair(0, 0)
-                         : std::pair(std::stoi(match[1].str()), std::stoi(match[2].str()));
-}
 
 // The PDF's one page box, in points.
 struct PdfPage {
@@ -207,7 +157,7 @@ TEST_P(SnapshotMeasure, IsWhatTheSvgPictureCovers)
 TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
 {
     for (const int passes : {1, kDynamicPasses}) {
-        SeededRandomSource seeded(kSeed);
+        SeededRandomSource seeded(kPictureSeed);
         RecordingRandomSource counted(seeded, page::kPageDrawModulus);
         PageView view;
         view.parameters.passCount = passes;
@@ -218,7 +168,7 @@ TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
             << passes << " passes";
 
         // The same page drawn directly from the same seed: the same PNG.
-        SeededRandomSource again(kSeed);
+        SeededRandomSource again(kPictureSeed);
         wxBitmap direct(snapshot->extent.width, snapshot->extent.height);
         {
             wxMemoryDC dc(direct);
@@ -264,7 +214,7 @@ TEST(PictureFormats, EveryFormatOfOneSnapshotShowsThePageAtOneSize)
     const wxImage image = decodedPng(png);
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(std::pair(image.GetWidth(), image.GetHeight()), svgSize(svg));
-    EXPECT_EQ(pixelsPerMetre(png), 3779);  // 96 to the inch
+    EXPECT_EQ(pngPixelsPerMetre(png), 3779);  // 96 to the inch
 
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
     const PdfPage page = pdfPage(pdf);
@@ -349,7 +299,7 @@ TEST(PictureFormats, ThePngHasTheDesktopsScale)
     EXPECT_EQ(two.GetWidth(), 2 * one.GetWidth());
     EXPECT_EQ(two.GetHeight(), 2 * one.GetHeight());
     // It pastes at the size of the picture at one pixel per unit.
-    EXPECT_EQ(pixelsPerMetre(drawn(kPngFormat, doubled)), 7559);  // 192 to the inch
+    EXPECT_EQ(pngPixelsPerMetre(drawn(kPngFormat, doubled)), 7559);  // 192 to the inch
     // Drawn at that scale, not stretched: the frame's solid right edge,
     // one unit wide, is two dark pixels wide, with white beside them.
     const int y = 2 * (160 - single.extent.top);  // between two grid lines
@@ -364,19 +314,16 @@ TEST(PictureFormats, ThePngHasTheDesktopsScale)
 
 TEST(PictureFormats, AreFoundByTheirFileExtension)
 {
-    const struct {
-        const char* extension;
-        const PictureFormat* format;
-    } cases[] = {
-        {"svg", &kSvgFormat}, {"SVG", &kSvgFormat}, {"Png", &kPngFormat}, {"pdf", &kPdfFormat},
-        {"jpg", nullptr},     {"", nullptr},        {"sv", nullptr},      {"svgz", nullptr},
-    };
-    for (const auto& c : cases) {
-        const PictureFormat* found = formatForExtension(c.extension);
-        EXPECT_EQ(found == nullptr ? nullptr : found->draw,
-                  c.format == nullptr ? nullptr : c.format->draw)
-            << '"' << c.extension << '"';
-    }
+    expectFormatsFoundByExtension({
+        {"svg", &kSvgFormat},
+        {"SVG", &kSvgFormat},
+        {"Png", &kPngFormat},
+        {"pdf", &kPdfFormat},
+        {"jpg", nullptr},
+        {"", nullptr},
+        {"sv", nullptr},
+        {"svgz", nullptr},
+    });
 }
 
 }  // namespace
