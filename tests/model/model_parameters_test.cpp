@@ -1,3 +1,4 @@
+#include "model_constants.h"
 #include "model_parameters.h"
 
 #include <gtest/gtest.h>
@@ -114,18 +115,21 @@ TEST(ParameterSteps, DriftedBandwidthNeverStepsBelowItsBound)
 
 TEST(ParameterToggles, FlipBetweenTheirTwoValues)
 {
+    // Dynamic mode's passes per paint, as the help, the manual and the
+    // command line's usage name them.
+    EXPECT_EQ(model::kPassCountDynamic, 85);
     ModelParameters parameters;
-    EXPECT_EQ(parameters.passCount, 1);
+    EXPECT_EQ(parameters.passCount, model::kPassCountStatic);
     EXPECT_FALSE(parameters.dynamic());
     EXPECT_EQ(parameters.autoScale, 0);
     parameters.toggleDynamic();
     parameters.toggleAutoScale();
-    EXPECT_EQ(parameters.passCount, 85);
+    EXPECT_EQ(parameters.passCount, model::kPassCountDynamic);
     EXPECT_TRUE(parameters.dynamic());
     EXPECT_EQ(parameters.autoScale, 1);
     parameters.toggleDynamic();
     parameters.toggleAutoScale();
-    EXPECT_EQ(parameters.passCount, 1);
+    EXPECT_EQ(parameters.passCount, model::kPassCountStatic);
     EXPECT_FALSE(parameters.dynamic());
     EXPECT_EQ(parameters.autoScale, 0);
 }

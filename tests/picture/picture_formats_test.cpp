@@ -3,6 +3,7 @@
 // the same bytes again from the same snapshot, and the PNG at the desktop's
 // scale.
 
+#include "model_constants.h"
 #include "page_geometry.h"
 #include "page_renderer.h"
 #include "page_rendering.h"
@@ -30,8 +31,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kDynamicPasses = 85;
 
 // The PDF's one page box, in points.
 struct PdfPage {
@@ -156,7 +155,7 @@ TEST_P(SnapshotMeasure, IsWhatTheSvgPictureCovers)
 // the kept drawing, show that drawing's noise, not fresh noise.
 TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
 {
-    for (const int passes : {1, kDynamicPasses}) {
+    for (const int passes : {model::kPassCountStatic, model::kPassCountDynamic}) {
         SeededRandomSource seeded(kPictureSeed);
         RecordingRandomSource counted(seeded, page::kPageDrawModulus);
         PageView view;
@@ -192,20 +191,22 @@ TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
 
 INSTANTIATE_TEST_SUITE_P(
     States, SnapshotMeasure,
-    testing::Values(
-        SnapshotState{ParameterCorner{false, false, false, 0, 1}, wxPoint(0, 0)},
-        SnapshotState{ParameterCorner{false, false, false, 0, kDynamicPasses}, wxPoint(0, 0)},
-        SnapshotState{ParameterCorner{false, false, false, 0, kDynamicPasses}, wxPoint(30, 110)},
-        SnapshotState{boundCombination(0, 0, kDynamicPasses), wxPoint(0, 0)},
-        SnapshotState{boundCombination(7, 1, kDynamicPasses), wxPoint(0, 0)},
-        SnapshotState{boundCombination(1, 0, kDynamicPasses), wxPoint(0, 0)},
-        SnapshotState{boundCombination(6, 0, 1), wxPoint(0, 0)},
-        SnapshotState{boundCombination(3, 1, kDynamicPasses), wxPoint(0, 0)}));
+    testing::Values(SnapshotState{ParameterCorner{false, false, false, 0, 1}, wxPoint(0, 0)},
+                    SnapshotState{ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
+                                  wxPoint(0, 0)},
+                    SnapshotState{ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
+                                  wxPoint(30, 110)},
+                    SnapshotState{boundCombination(0, 0, model::kPassCountDynamic), wxPoint(0, 0)},
+                    SnapshotState{boundCombination(7, 1, model::kPassCountDynamic), wxPoint(0, 0)},
+                    SnapshotState{boundCombination(1, 0, model::kPassCountDynamic), wxPoint(0, 0)},
+                    SnapshotState{boundCombination(6, 0, 1), wxPoint(0, 0)},
+                    SnapshotState{boundCombination(3, 1, model::kPassCountDynamic),
+                                  wxPoint(0, 0)}));
 
 TEST(PictureFormats, EveryFormatOfOneSnapshotShowsThePageAtOneSize)
 {
     ModelParameters parameters;
-    parameters.passCount = kDynamicPasses;
+    parameters.passCount = model::kPassCountDynamic;
     const PageSnapshot snapshot = snapshotOf(parameters);
     const std::string svg = drawn(kSvgFormat, snapshot);
     const std::string png = drawn(kPngFormat, snapshot);
@@ -231,7 +232,7 @@ TEST(PictureFormats, EveryFormatOfOneSnapshotShowsThePageAtOneSize)
 TEST(PictureFormats, TheCopysPdfAndPngShowTheNoiseOfItsSvg)
 {
     ModelParameters parameters;
-    parameters.passCount = kDynamicPasses;
+    parameters.passCount = model::kPassCountDynamic;
     // -130 dBm/Hz: noise over the whole frame, so that other noise would
     // move the trace everywhere.
     parameters.noiseDensity = 1e-16;

@@ -3,6 +3,7 @@
 // resolution; the metafile and the SVG framing the same page; each format
 // found by its file name.
 
+#include "model_constants.h"
 #include "parameter_corners.h"
 #include "picture_bytes.h"
 #include "picture_format.h"
@@ -17,8 +18,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kDynamicPasses = 85;
 
 // A packed 24-bit DIB read into an image, rows bottom-up as it stores them.
 struct Dib {
@@ -77,7 +76,7 @@ TEST(RasterFormats, AreTheSamePixelsAtOnePixelPerUnit)
 // description names the program and the page, in the form GDI reads.
 TEST(VectorFormats, FrameThePageTheSnapshotMeasured)
 {
-    for (int passes : {1, kDynamicPasses}) {
+    for (int passes : {model::kPassCountStatic, model::kPassCountDynamic}) {
         SCOPED_TRACE(passes);
         ModelParameters parameters;
         parameters.passCount = passes;
