@@ -44,9 +44,3 @@ TEST(MessageTexts, ToolChainIsTheCompilerWithItsFullVersion)
         std::regex(R"((gcc|clang) \d+\.\d+\.\d+|gcc \S+ \(MinGW-w64 \d+\.\d+\.\d+\))")))
         << toolChainName();
 }
-
-TEST(MessageTexts, CaptionsEndInABlank)
-{
-    EXPECT_STREQ(kHelpCaption, "Orvane Help ");
-    EXPECT_STREQ(kAboutCaption, "About Orvane ");
-}

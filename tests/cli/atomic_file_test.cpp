@@ -115,34 +115,39 @@ struct stat statusOf(const fs::path& path)
     return status;
 }
 
-// Replacing keeps the permission bits the owner set, whatever the umask,
-// and as root the owner and group too.
-TEST_F(AtomicFile, ReplacingKeepsModeOwnerAndGroup)
+// Replacing keeps the permission bits the owner set, whatever the umask.
+TEST_F(AtomicFile, ReplacingKeepsTheMode)
 {
-    const bool root = ::geteuid() == 0;
-    const struct {
-        mode_t mode;
-        uid_t owner;
-        gid_t group;
-    } cases[] = {
-        {0600, ::geteuid(), ::getegid()},
-        {0640, root ? 1u : ::geteuid(), root ? 1u : ::getegid()},  // daemon, as root
-        {0444, ::geteuid(), ::getegid()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mode));
+    for (const mode_t mode : {0600, 0640, 0444}) {
+        SCOPED_TRACE(std::to_string(mode));
         const fs::path file = directory / "page.svg";
         std::ofstream(file) << "old";
-        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
-        ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
         EXPECT_EQ(writeFileAtomically(file.string(), "new"), std::nullopt);
         EXPECT_EQ(read(file), "new");
-        const struct stat status = statusOf(file);
-        EXPECT_EQ(status.st_mode & 07777, c.mode);
-        EXPECT_EQ(status.st_uid, c.owner);
-        EXPECT_EQ(status.st_gid, c.group);
+        EXPECT_EQ(statusOf(file).st_mode & 07777, mode);
         fs::remove(file);
     }
+}
+
+// A file another user owns keeps its owner and group. Only root can give a
+// file away, so only root can make one to replace.
+TEST_F(AtomicFile, ReplacingKeepsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another owner and group";
+    const uid_t daemonUser = 1;
+    const gid_t daemonGroup = 1;
+    const fs::path file = directory / "page.svg";
+    std::ofstream(file) << "old";
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_EQ(::chown(file.c_str(), daemonUser, daemonGroup), 0);
+    EXPECT_EQ(writeFileAtomically(file.string(), "new"), std::nullopt);
+    EXPECT_EQ(read(file), "new");
+    const struct stat status = statusOf(file);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(status.st_uid, daemonUser);
+    EXPECT_EQ(status.st_gid, daemonGroup);
 }
 
 // A symbolic link leads to the file replaced, beside which the new one is

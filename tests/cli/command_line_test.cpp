@@ -100,10 +100,11 @@ TEST(CommandLine, TakesTheBoundsThemselvesAndEveryValueBetween)
     EXPECT_DOUBLE_EQ(parsed({"--amplitude", "0.0316"}).parameters.amplitude,
                      model::kAmplitudeMinVolts);
     EXPECT_EQ(parsed({"--amplitude", "316"}).parameters.amplitude, model::kAmplitudeMaxVolts);
-    EXPECT_GE(parsed({"--noise", "-174"}).parameters.noiseDensity,
-              model::kNoiseDensityMinWattsPerHz);
     // A power of ten from the C library: exact on glibc, some hundred last
-    // bits off with the Windows runtime's pow.
+    // bits off with the Windows runtime's pow. The lowest level is its own
+    // density, not the stored bound of the keys' steps, 3.98e-21.
+    EXPECT_NEAR(parsed({"--noise", "-174"}).parameters.noiseDensity, 3.981071705534972e-21,
+                1e-12 * 3.981071705534972e-21);
     EXPECT_NEAR(parsed({"--noise", "-100"}).parameters.noiseDensity,
                 model::kNoiseDensityMaxWattsPerHz, 1e-12 * model::kNoiseDensityMaxWattsPerHz);
     EXPECT_EQ(parsed({"--bandwidth", "120"}).parameters.bandwidth, model::kBandwidthMax);
@@ -197,6 +198,13 @@ TEST(CommandLine, TakesValuesAsGiven)
     EXPECT_NE(parsed({"--noise", "-157"}).parameters.noiseDensity, ModelParameters().noiseDensity);
     EXPECT_NEAR(parsed({"--noise", "-157"}).parameters.noiseDensity, 1.9952623149688e-19, 1e-31);
     EXPECT_EQ(parsed({"--amplitude", "3.16"}).parameters.amplitude, 3.16 / 1000);
+    // The noise density in W/Hz is the level given in dBm/Hz, the lower
+    // bound among them: the start, 2e-19 W/Hz, is none of these.
+    for (const double dbmPerHz : {-174.0, -173.5, -157.0, -150.0, -120.25, -100.0}) {
+        const std::string text = std::to_string(dbmPerHz);
+        const double density = parsed({"--noise", text}).parameters.noiseDensity;
+        EXPECT_NEAR(10 * std::log10(density) + 30, dbmPerHz, 1e-9) << text;
+    }
     // A value a hair beyond a bound, within the slack, stays as it is.
     EXPECT_EQ(parsed({"--bandwidth", "0.5555555555555525"}).parameters.bandwidth,
               0.5555555555555525 / 10);

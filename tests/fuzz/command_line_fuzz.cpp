@@ -1,6 +1,7 @@
 // The command-line parser on any arguments: it never crashes, refuses with
 // one line that says something, and what it takes lies in the ranges.
 #include "command_line.h"
+#include "model_constants.h"
 #include "option_table.h"
 
 #include <algorithm>
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ModelParameters& p = line.parameters;
     if (!within(p.amplitude, amplitudeRangeMillivolts(), 1000.0) ||
         !within(p.bandwidth, bandwidthRangeMhz(), 10.0) || !(p.noiseDensity > 0) ||
-        (p.passCount != 1 && p.passCount != 85) || (p.autoScale != 0 && p.autoScale != 1))
+        (p.passCount != model::kPassCountStatic && p.passCount != model::kPassCountDynamic) ||
+        (p.autoScale != 0 && p.autoScale != 1))
         __builtin_trap();
     if (line.pictureToStandardOutput() == line.pictureFormat.empty())
         __builtin_trap();

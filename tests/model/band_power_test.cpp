@@ -3,9 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double sincSquared(double x)
+{
+    const double s = x == 0.0 ? 1.0 : std::sin(x) / x;
+    return s * s;
+}
+
+// The integral of sinc^2 from 0 to `upper` by Simpson's rule at 200 points
+// to the degree: exact to far below what the model's one-degree midpoint
+// sums can tell.
+double sincSquaredIntegral(double upper)
+{
+    const int intervals = std::max(2, 2 * static_cast<int>(std::ceil(upper / kPi * 180.0 * 100.0)));
+    const double h = upper / intervals;
+    double sum = sincSquared(0.0) + sincSquared(upper);
+    for (int i = 1; i < intervals; ++i)
+        sum += (i % 2 == 1 ? 4.0 : 2.0) * sincSquared(i * h);
+    return sum * h / 3.0;
+}
 
 SpectrumStatistics bandPowerAt(double bandwidth)
 {
@@ -46,7 +69,6 @@ TEST_P(BandPower, MatchesThePrintedDigits)
     EXPECT_EQ(printed("%.2f", s.inBandPowerDbm), c.inBandPowerDbm);
     EXPECT_EQ(printed("%.2f", s.outOfBandPowerDbm), c.outOfBandPowerDbm);
 
-    EXPECT_NEAR(s.inBandFraction + s.outOfBandFraction, 1.0, 1e-15);
     EXPECT_LT(s.inBandPowerDbm, s.signalPowerDbm);
     EXPECT_LT(s.outOfBandPowerDbm, s.signalPowerDbm);
 }
@@ -62,6 +84,34 @@ INSTANTIATE_TEST_SUITE_P(
                  "-63.52", "-50.20"},
         BandCase{"widest", 12.0, 1080, "98.31", "-0.074", "-17.733", "-50.07", "-67.73"}),
     [](const testing::TestParamInfo<BandCase>& caseInfo) { return caseInfo.param.name; });
+
+// The share of the BPSK signal's power inside +-B/2 against the whole,
+// worked out here: sinc^2(pi f / 10 MHz) integrated up to the band's edge,
+// which the model takes at the whole degree below B/2, over pi/2, the
+// integral to infinity. The model's one-degree midpoint sums differ from it
+// by under 1e-5 each, and its total misses the tail beyond 1,800,000
+// degrees, about 1 / (2 x its end in radians): the bounds below.
+class BandFractions : public testing::TestWithParam<double> {};
+
+TEST_P(BandFractions, AreTheSincSquaredIntegralInsideTheBandOverTheWhole)
+{
+    const double bandwidth = GetParam();
+    const SpectrumStatistics s = bandPowerAt(bandwidth);
+    const int edgeDegrees = static_cast<int>(std::floor(bandwidth * 90.0));
+    const double edge = edgeDegrees * kPi / 180.0;
+    const double inBand = sincSquaredIntegral(edge);
+    const double tail = 1.0 / (2.0 * (edgeDegrees + 1800000) * kPi / 180.0);
+
+    EXPECT_NEAR(s.inBandIntegral, inBand, 1e-5);
+    EXPECT_NEAR(s.outOfBandIntegral + tail, kPi / 2.0 - inBand, 1e-5);
+    EXPECT_NEAR(s.inBandFraction, inBand / (kPi / 2.0), 2e-5);
+    EXPECT_NEAR(s.outOfBandFraction, 1.0 - inBand / (kPi / 2.0), 2e-5);
+}
+
+// The documented rows, and bands whose edge falls between the lobes' ends.
+INSTANTIATE_TEST_SUITE_P(Bandwidths, BandFractions,
+                         testing::Values(1.0, 2.0, 0.5, 1.0 / 18.0, 0.05555555555555525, 12.0, 0.3,
+                                         3.7, 7.3888888888888));
 
 TEST(BandPower, InitialIntegralsFallShortOfHalfPiByTheTail)
 {

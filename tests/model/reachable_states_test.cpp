@@ -1,3 +1,4 @@
+#include "model_constants.h"
 #include "parameter_corners.h"
 #include "scripted_random_source.h"
 #include "spectrum_model.h"
@@ -95,7 +96,8 @@ TEST(ReachableStates, ARandomWalkOfStepsStaysWithinTheBounds)
         ASSERT_LE(p.noiseDensity, 1e-13);
         ASSERT_GE(p.bandwidth, 0.05555555555555525 - 1e-17);
         ASSERT_LE(p.bandwidth, 12.055555555555556);
-        ASSERT_TRUE(p.passCount == 1 || p.passCount == 85);
+        ASSERT_TRUE(p.passCount == model::kPassCountStatic ||
+                    p.passCount == model::kPassCountDynamic);
         ASSERT_TRUE(p.autoScale == 0 || p.autoScale == 1);
         if (step % 2000 == 0)
             expectEveryFigureFinite(p, step);

@@ -75,6 +75,11 @@ TEST_P(StatisticsEquivalence, FastFormPrintsWhatTheDirectLoopsPrint)
             << f.name;
         EXPECT_NEAR(fast.*f.field, direct.*f.field, 1e-9) << f.name;
     }
+    // What the drawing takes from the display range without printing it.
+    EXPECT_EQ(fast.scaleBottomDbm, direct.scaleBottomDbm);
+    EXPECT_EQ(fast.halfBandSteps, direct.halfBandSteps);
+    EXPECT_NEAR(fast.halfBandRadians, direct.halfBandRadians, 1e-12);
+    EXPECT_EQ(fast.noiseScaleWatts, direct.noiseScaleWatts);
     // Both took the same number of draws: the generators are still in step.
     EXPECT_EQ(fastRandom.next(), directRandom.next());
 }

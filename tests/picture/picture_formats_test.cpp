@@ -3,11 +3,13 @@
 // the same bytes again from the same snapshot, and the PNG at the desktop's
 // scale.
 
+#include "model_constants.h"
 #include "page_geometry.h"
 #include "page_renderer.h"
 #include "page_rendering.h"
 #include "parameter_corners.h"
 #include "pdf_objects.h"
+#include "picture_bytes.h"
 #include "picture_format.h"
 #include "recorded_random_source.h"
 #include "scripted_random_source.h"
@@ -18,8 +20,8 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/mstream.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,58 +31,6 @@
 #include <vector>
 
 namespace {
-
-constexpr unsigned kSeed = 4711;
-constexpr int kDynamicPasses = 85;
-
-PageSnapshot snapshotOf(const ModelParameters& parameters, wxPoint scroll = wxPoint(0, 0),
-                        double pixelScale = 1.0)
-{
-    SeededRandomSource random(kSeed);
-    PageView view;
-    view.parameters = parameters;
-    view.scroll = scroll;
-    std::optional<PageSnapshot> snapshot = takeSnapshot(view, random, pixelScale);
-    EXPECT_TRUE(snapshot);
-    return snapshot ? std::move(*snapshot) : PageSnapshot{};
-}
-
-std::string drawn(const PictureFormat& format, const PageSnapshot& snapshot)
-{
-    const std::optional<std::string> bytes = format.draw(snapshot);
-    EXPECT_TRUE(bytes) << format.name << " was not drawn";
-    return bytes.value_or(std::string());
-}
-
-wxImage decodedPng(const std::string& png)
-{
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryInputStream stream(png.data(), png.size());
-    return wxImage(stream, wxBITMAP_TYPE_PNG);
-}
-
-// The horizontal resolution of a PNG's pHYs chunk, in pixels per metre.
-int pixelsPerMetre(const std::string& png)
-{
-    const std::size_t chunk = png.find("pHYs");
-    if (chunk == std::string::npos || chunk + 8 > png.size())
-        return 0;
-    int value = 0;
-    for (int i = 0; i < 4; ++i)
-        value = value * 256 + static_cast<unsigned char>(png[chunk + 4 + i]);
-    return value;
-}
-
-// The width and height the root <svg> element gives the picture.
-std::pair<int, int> svgSize(const std::string& svg)
-{
-    std::smatch match;
-    EXPECT_TRUE(
-        std::regex_search(svg, match, std::regex("<svg [^>]*width=\"(\\d+)\" height=\"(\\d+)\"")));
-    return match.empty() ? std::pair(0, 0)
-                         : std::pair(std::stoi(match[1].str()), std::stoi(match[2].str()));
-}
 
 // The PDF's one page box, in points.
 struct PdfPage {
@@ -102,6 +52,75 @@ PdfPage pdfPage(const std::string& file)
         page.height = std::stod(box[2].str());
     }
     return page;
+}
+
+// A command's standard output.
+std::string commandOutput(const std::string& command)
+{
+    std::string output;
+    FILE* const pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr) << command;
+    if (pipe == nullptr)
+        return output;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return output;
+}
+
+// Every run of blanks and line ends as one blank: a PDF's text is laid out
+// in columns, the panel's figures padded.
+std::string withSingleBlanks(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+// The pixels inside the frame that are dark: the trace, black, is the
+// frame's only dark drawing; a renderer's smoothing greys its edges, so
+// dark is below mid-grey.
+std::vector<bool> darkInFrame(const wxImage& image, const PictureExtent& extent)
+{
+    std::vector<bool> dark;
+    for (int y = page::kPlotTopY + 1; y < page::kPlotBottomY; ++y) {
+        for (int x = page::kPlotLeftX + 1; x < page::kPlotRightX; ++x) {
+            const int px = x - extent.left, py = y - extent.top;
+            dark.push_back(std::max({image.GetRed(px, py), image.GetGreen(px, py),
+                                     image.GetBlue(px, py)}) < 128);
+        }
+    }
+    return dark;
+}
+
+// The share of the dark pixels of `of` with a dark pixel of `in` at most
+// `reach` pixels away, either way.
+//
+// Another renderer draws a line that stands on a whole unit over the pixels
+// either side, so one pixel of reach; of the trace drawn from the same noise
+// all but some hundred-thousandths lie that near, of a trace drawn from
+// other noise some 3 to 5 % lie further (seed 4711 against 4712).
+constexpr double kTraceShareNear = 0.999;
+double shareNear(const std::vector<bool>& of, const std::vector<bool>& in, int reach)
+{
+    const int width = page::kPlotRightX - page::kPlotLeftX - 1;
+    const int height = static_cast<int>(of.size()) / width;
+    int dark = 0, near = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!of[y * width + x])
+                continue;
+            ++dark;
+            bool found = false;
+            for (int dy = -reach; dy <= reach && !found; ++dy) {
+                for (int dx = -reach; dx <= reach && !found; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    found = nx >= 0 && nx < width && ny >= 0 && ny < height && in[ny * width + nx];
+                }
+            }
+            near += found;
+        }
+    }
+    return dark == 0 ? 0.0 : static_cast<double>(near) / dark;
 }
 
 struct SnapshotState {
@@ -136,8 +155,8 @@ TEST_P(SnapshotMeasure, IsWhatTheSvgPictureCovers)
 // the kept drawing, show that drawing's noise, not fresh noise.
 TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
 {
-    for (const int passes : {1, kDynamicPasses}) {
-        SeededRandomSource seeded(kSeed);
+    for (const int passes : {model::kPassCountStatic, model::kPassCountDynamic}) {
+        SeededRandomSource seeded(kPictureSeed);
         RecordingRandomSource counted(seeded, page::kPageDrawModulus);
         PageView view;
         view.parameters.passCount = passes;
@@ -148,7 +167,7 @@ TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
             << passes << " passes";
 
         // The same page drawn directly from the same seed: the same PNG.
-        SeededRandomSource again(kSeed);
+        SeededRandomSource again(kPictureSeed);
         wxBitmap direct(snapshot->extent.width, snapshot->extent.height);
         {
             wxMemoryDC dc(direct);
@@ -172,20 +191,22 @@ TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
 
 INSTANTIATE_TEST_SUITE_P(
     States, SnapshotMeasure,
-    testing::Values(
-        SnapshotState{ParameterCorner{false, false, false, 0, 1}, wxPoint(0, 0)},
-        SnapshotState{ParameterCorner{false, false, false, 0, kDynamicPasses}, wxPoint(0, 0)},
-        SnapshotState{ParameterCorner{false, false, false, 0, kDynamicPasses}, wxPoint(30, 110)},
-        SnapshotState{boundCombination(0, 0, kDynamicPasses), wxPoint(0, 0)},
-        SnapshotState{boundCombination(7, 1, kDynamicPasses), wxPoint(0, 0)},
-        SnapshotState{boundCombination(1, 0, kDynamicPasses), wxPoint(0, 0)},
-        SnapshotState{boundCombination(6, 0, 1), wxPoint(0, 0)},
-        SnapshotState{boundCombination(3, 1, kDynamicPasses), wxPoint(0, 0)}));
+    testing::Values(SnapshotState{ParameterCorner{false, false, false, 0, 1}, wxPoint(0, 0)},
+                    SnapshotState{ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
+                                  wxPoint(0, 0)},
+                    SnapshotState{ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
+                                  wxPoint(30, 110)},
+                    SnapshotState{boundCombination(0, 0, model::kPassCountDynamic), wxPoint(0, 0)},
+                    SnapshotState{boundCombination(7, 1, model::kPassCountDynamic), wxPoint(0, 0)},
+                    SnapshotState{boundCombination(1, 0, model::kPassCountDynamic), wxPoint(0, 0)},
+                    SnapshotState{boundCombination(6, 0, 1), wxPoint(0, 0)},
+                    SnapshotState{boundCombination(3, 1, model::kPassCountDynamic),
+                                  wxPoint(0, 0)}));
 
 TEST(PictureFormats, EveryFormatOfOneSnapshotShowsThePageAtOneSize)
 {
     ModelParameters parameters;
-    parameters.passCount = kDynamicPasses;
+    parameters.passCount = model::kPassCountDynamic;
     const PageSnapshot snapshot = snapshotOf(parameters);
     const std::string svg = drawn(kSvgFormat, snapshot);
     const std::string png = drawn(kPngFormat, snapshot);
@@ -194,7 +215,7 @@ TEST(PictureFormats, EveryFormatOfOneSnapshotShowsThePageAtOneSize)
     const wxImage image = decodedPng(png);
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(std::pair(image.GetWidth(), image.GetHeight()), svgSize(svg));
-    EXPECT_EQ(pixelsPerMetre(png), 3779);  // 96 to the inch
+    EXPECT_EQ(pngPixelsPerMetre(png), 3779);  // 96 to the inch
 
     ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
     const PdfPage page = pdfPage(pdf);
@@ -202,15 +223,47 @@ TEST(PictureFormats, EveryFormatOfOneSnapshotShowsThePageAtOneSize)
     // 96 page units to the inch, 72 points.
     EXPECT_DOUBLE_EQ(page.width, snapshot.extent.width * 0.75);
     EXPECT_DOUBLE_EQ(page.height, snapshot.extent.height * 0.75);
+}
 
-    // The same noise in both: the picture's panel is the one the SVG shows.
-    const std::string file = processTempFile("formats.svg");
-    std::ofstream(file, std::ios::binary) << svg;
-    const SvgPicture picture = readSvgPicture(file);
-    std::remove(file.c_str());
-    const auto neff = std::find_if(picture.texts.begin(), picture.texts.end(),
-                                   [](const SvgText& t) { return t.text.rfind("Neff", 0) == 0; });
-    ASSERT_NE(neff, picture.texts.end());
+// The PDF and the PNG of one copy show the noise its SVG shows: the PDF's
+// texts hold the SVG's panel and peak texts, whose noise figures and peak
+// levels change with the noise, and the PNG's trace is where the SVG's,
+// rendered by another program, has it.
+TEST(PictureFormats, TheCopysPdfAndPngShowTheNoiseOfItsSvg)
+{
+    ModelParameters parameters;
+    parameters.passCount = model::kPassCountDynamic;
+    // -130 dBm/Hz: noise over the whole frame, so that other noise would
+    // move the trace everywhere.
+    parameters.noiseDensity = 1e-16;
+    const PageSnapshot snapshot = snapshotOf(parameters);
+    const std::string svgFile = processTempFile("noise.svg");
+    const std::string pdfFile = processTempFile("noise.pdf");
+    const std::string renderedFile = processTempFile("noise-svg.png");
+    std::ofstream(svgFile, std::ios::binary) << drawn(kSvgFormat, snapshot);
+    std::ofstream(pdfFile, std::ios::binary) << drawn(kPdfFormat, snapshot);
+    const wxImage png = decodedPng(drawn(kPngFormat, snapshot));
+
+    const std::string pdfText =
+        withSingleBlanks(commandOutput("pdftotext -layout '" + pdfFile + "' -"));
+    int panelAndPeakTexts = 0;
+    for (const SvgText& text : readSvgPicture(svgFile).texts) {
+        const std::string shown = withSingleBlanks(text.text);
+        if (shown.find(" = ") == std::string::npos && shown.find(" pk: ") == std::string::npos)
+            continue;
+        ++panelAndPeakTexts;
+        EXPECT_NE(pdfText.find(shown), std::string::npos) << "the PDF lacks '" << shown << "'";
+    }
+    EXPECT_GE(panelAndPeakTexts, 15);
+
+    commandOutput("rsvg-convert -b white -o '" + renderedFile + "' '" + svgFile + "'");
+    wxImage rendered;
+    ASSERT_TRUE(rendered.LoadFile(renderedFile, wxBITMAP_TYPE_PNG)) << "rsvg-convert drew nothing";
+    ASSERT_EQ(rendered.GetSize(), png.GetSize());
+    const std::vector<bool> inPng = darkInFrame(png, snapshot.extent);
+    const std::vector<bool> inSvg = darkInFrame(rendered, snapshot.extent);
+    EXPECT_GE(shareNear(inPng, inSvg, 1), kTraceShareNear) << "of the PNG's trace near the SVG's";
+    EXPECT_GE(shareNear(inSvg, inPng, 1), kTraceShareNear) << "of the SVG's trace near the PNG's";
 }
 
 TEST(PictureFormats, OneSnapshotGivesTheSameBytesAgain)
@@ -247,7 +300,7 @@ TEST(PictureFormats, ThePngHasTheDesktopsScale)
     EXPECT_EQ(two.GetWidth(), 2 * one.GetWidth());
     EXPECT_EQ(two.GetHeight(), 2 * one.GetHeight());
     // It pastes at the size of the picture at one pixel per unit.
-    EXPECT_EQ(pixelsPerMetre(drawn(kPngFormat, doubled)), 7559);  // 192 to the inch
+    EXPECT_EQ(pngPixelsPerMetre(drawn(kPngFormat, doubled)), 7559);  // 192 to the inch
     // Drawn at that scale, not stretched: the frame's solid right edge,
     // one unit wide, is two dark pixels wide, with white beside them.
     const int y = 2 * (160 - single.extent.top);  // between two grid lines
@@ -262,19 +315,16 @@ TEST(PictureFormats, ThePngHasTheDesktopsScale)
 
 TEST(PictureFormats, AreFoundByTheirFileExtension)
 {
-    const struct {
-        const char* extension;
-        const PictureFormat* format;
-    } cases[] = {
-        {"svg", &kSvgFormat}, {"SVG", &kSvgFormat}, {"Png", &kPngFormat}, {"pdf", &kPdfFormat},
-        {"jpg", nullptr},     {"", nullptr},        {"sv", nullptr},      {"svgz", nullptr},
-    };
-    for (const auto& c : cases) {
-        const PictureFormat* found = formatForExtension(c.extension);
-        EXPECT_EQ(found == nullptr ? nullptr : found->draw,
-                  c.format == nullptr ? nullptr : c.format->draw)
-            << '"' << c.extension << '"';
-    }
+    expectFormatsFoundByExtension({
+        {"svg", &kSvgFormat},
+        {"SVG", &kSvgFormat},
+        {"Png", &kPngFormat},
+        {"pdf", &kPdfFormat},
+        {"jpg", nullptr},
+        {"", nullptr},
+        {"sv", nullptr},
+        {"svgz", nullptr},
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The SVG picture with its trace polylines written apart holds the very
 // bytes of the toolkit's own SVG drawing, in every kind of state.
 
+#include "model_constants.h"
 #include "page_rendering.h"
 #include "scripted_random_source.h"
 #include "parameter_corners.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr unsigned kSeed = 77;
-constexpr int kDynamicPasses = 85;
-
 std::string readFile(const std::string& fileName)
 {
     std::ifstream file(fileName, std::ios::binary);
@@ -51,13 +50,13 @@ TEST_P(SvgTraceTailsPicture, HoldsTheBytesOfTheToolkitsDrawing)
     std::remove(splicedFile.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(States, SvgTraceTailsPicture,
-                         testing::Values(ParameterCorner{false, false, false, 0, 1},
-                                         ParameterCorner{false, false, false, 0, kDynamicPasses},
-                                         ParameterCorner{false, false, false, 1, 1},
-                                         boundCombination(0, 0, kDynamicPasses),
-                                         boundCombination(7, 1, kDynamicPasses),
-                                         boundCombination(5, 1, 1)));
+INSTANTIATE_TEST_SUITE_P(
+    States, SvgTraceTailsPicture,
+    testing::Values(ParameterCorner{false, false, false, 0, 1},
+                    ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
+                    ParameterCorner{false, false, false, 1, 1},
+                    boundCombination(0, 0, model::kPassCountDynamic),
+                    boundCombination(7, 1, model::kPassCountDynamic), boundCombination(5, 1, 1)));
 
 TEST(SvgTraceTails, RefusesAPictureWithoutOnePolylinePerTail)
 {

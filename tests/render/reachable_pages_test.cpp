@@ -2,6 +2,7 @@
 // a page with sound figures: no text reads "nan" or "inf", and every line,
 // rectangle and text lands at a finite place near the page.
 
+#include "model_constants.h"
 #include "page_rendering.h"
 #include "parameter_corners.h"
 #include "scripted_random_source.h"
@@ -27,7 +28,7 @@ std::vector<ParameterCorner> allCorners()
     std::vector<ParameterCorner> corners;
     for (int mask = 0; mask < kBoundCombinationCount; ++mask)
         for (int autoScale : {0, 1})
-            for (int passCount : {1, 85})
+            for (int passCount : {model::kPassCountStatic, model::kPassCountDynamic})
                 corners.push_back(boundCombination(mask, autoScale, passCount));
     return corners;
 }

@@ -2,6 +2,7 @@
 // 85-pass page shows of its passes, and the screen's speed paths against
 // the plain drawing, in every kind of state.
 
+#include "model_constants.h"
 #include "page_rendering.h"
 #include "scripted_random_source.h"
 #include "parameter_corners.h"
@@ -75,14 +76,17 @@ std::string testNameOf(const testing::TestParamInfo<ScreenState>& info)
     return name;
 }
 
-constexpr int kDynamicPasses = 85;
-
 class ScreenShortcut : public testing::TestWithParam<ScreenState> {};
 
 // The screen's drawing takes shortcuts through the graphics context; the
 // plain drawing makes one wxDC call per draw. Same draws, same pixels.
 TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
 {
+#if !ORVANE_SPEED_PATHS
+    // The renderer draws a bitmap through the plain painter too: this would
+    // hold the plain drawing against itself.
+    GTEST_SKIP() << "this build has no speed paths (ORVANE_SPEED_PATHS=OFF)";
+#endif
     const ScreenState& state = GetParam();
     const ModelParameters parameters = state.corner.parameters();
     SeededRandomSource plainRandom(kSeed);
@@ -113,25 +117,25 @@ TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
 INSTANTIATE_TEST_SUITE_P(
     States, ScreenShortcut,
     testing::Values(ScreenState{"start state, dynamic",
-                                ParameterCorner{false, false, false, 0, kDynamicPasses},
+                                ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
                                 wxPoint(0, 0)},
                     ScreenState{"start state, one pass", ParameterCorner{false, false, false, 0, 1},
                                 wxPoint(0, 0)},
                     ScreenState{"dynamic, scrolled",
-                                ParameterCorner{false, false, false, 0, kDynamicPasses},
+                                ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
                                 wxPoint(30, 110)},
                     ScreenState{"all bounds low, auto scale, dynamic",
-                                boundCombination(0, 1, kDynamicPasses), wxPoint(0, 0)},
+                                boundCombination(0, 1, model::kPassCountDynamic), wxPoint(0, 0)},
                     ScreenState{"all bounds high, auto scale, dynamic, scrolled",
-                                boundCombination(7, 1, kDynamicPasses), wxPoint(10, 40)},
-                    ScreenState{"amplitude high, dynamic", boundCombination(1, 0, kDynamicPasses),
-                                wxPoint(0, 0)},
+                                boundCombination(7, 1, model::kPassCountDynamic), wxPoint(10, 40)},
+                    ScreenState{"amplitude high, dynamic",
+                                boundCombination(1, 0, model::kPassCountDynamic), wxPoint(0, 0)},
                     ScreenState{"noise high, bandwidth high, auto scale, dynamic",
-                                boundCombination(6, 1, kDynamicPasses), wxPoint(0, 0)},
+                                boundCombination(6, 1, model::kPassCountDynamic), wxPoint(0, 0)},
                     // A paint of a strip that cuts through grid dots, dashes,
                     // labels and the trace, as after a scroll by a few pixels.
                     ScreenState{"dynamic, a strip across the frame",
-                                ParameterCorner{false, false, false, 0, kDynamicPasses},
+                                ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
                                 wxPoint(0, 0), wxRect(3, 301, 997, 23)},
                     ScreenState{"one pass, scrolled, a strip down the frame",
                                 ParameterCorner{false, false, false, 0, 1}, wxPoint(30, 110),
@@ -176,7 +180,7 @@ TEST(WhatIsSeen, TheLastPassInsideTheFrameAndOnePassesWeightOutside)
         SCOPED_TRACE(state.name);
         const ModelParameters onePass = state.corner.parameters();
         ModelParameters dynamic = onePass;
-        dynamic.passCount = kDynamicPasses;
+        dynamic.passCount = model::kPassCountDynamic;
         SeededRandomSource seenRandom(kSeed), everyCallRandom(kSeed), onePassRandom(kSeed);
         const wxImage seen = renderPageToImage(dynamic, seenRandom);
         const wxImage everyCall =

@@ -2,6 +2,7 @@
 // markers land, with their colours and pen styles.
 
 #include "plot_frame_layout.h"
+#include "model_constants.h"
 #include "page_geometry.h"
 #include "page_rendering.h"
 #include "panel_layout.h"
@@ -362,7 +363,7 @@ TEST_F(SpectrumPageSvg, BandEdgesBeyondTheSpanPutTheirMarkersOnTheFrameEdges)
 TEST_F(SpectrumPageSvg, DynamicModeKeepsTheBandEdgeMarkersOnTheBandEdgesInEveryPass)
 {
     ModelParameters parameters;
-    parameters.passCount = 85;
+    parameters.passCount = model::kPassCountDynamic;
     // Drawn call by call, every pass draws its frame, trace and markers.
     // The picture holds what is seen: each pass's frame fill hides what the
     // pass before drew inside the frame, so of the earlier passes nothing
@@ -372,8 +373,8 @@ TEST_F(SpectrumPageSvg, DynamicModeKeepsTheBandEdgeMarkersOnTheBandEdgesInEveryP
         const bool everyCall = drawing == SvgDrawing::everyCall;
         SCOPED_TRACE(everyCall ? "every call" : "the picture");
         const SvgPicture picture = render(parameters, drawing);
-        EXPECT_EQ(drawCount_, 1000000 + 85 * 16515);
-        const int passesShown = everyCall ? 85 : 1;
+        EXPECT_EQ(drawCount_, 1000000 + model::kPassCountDynamic * 16515);
+        const int passesShown = everyCall ? model::kPassCountDynamic : 1;
 
         EXPECT_EQ(textsReading(picture, "signal:").size(), 1u);  // the panel once
         EXPECT_EQ(textsReading(picture, "P[dBm]").size(), static_cast<std::size_t>(passesShown));

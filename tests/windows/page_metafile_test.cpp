@@ -5,6 +5,7 @@
 // and every place finite and near the page.
 
 #include "metafile_records.h"
+#include "model_constants.h"
 #include "panel_layout.h"
 #include "parameter_corners.h"
 #include "picture_format.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr unsigned kSeed = 20230209;
-constexpr int kDynamicPassCount = 85;
 // A picture keeps each of the trace's 801 columns as its first, lowest,
 // highest and last vertex.
 constexpr std::size_t kMergedTracePolylineMostPoints = 801 * 4;
@@ -138,12 +138,12 @@ TEST(PageMetafile, RecordsTheFrameAndTheTraceThatAreSeen)
                 EXPECT_LE(count, kMergedTracePolylineMostPoints);
             }
         }
-        if (parameters.passCount == 1)
+        if (parameters.passCount == model::kPassCountStatic)
             onePassBytes = page.bytes;
         else
             EXPECT_LE(page.bytes * 10, onePassBytes * 12) << "one pass " << onePassBytes;
     }
-    EXPECT_EQ(inDynamicMode().passCount, kDynamicPassCount);
+    EXPECT_EQ(inDynamicMode().passCount, model::kPassCountDynamic);
 }
 
 class ReachableMetafilePage : public testing::TestWithParam<ParameterCorner> {};
@@ -168,7 +168,7 @@ std::vector<ParameterCorner> allCorners()
     std::vector<ParameterCorner> corners;
     for (int mask = 0; mask < kBoundCombinationCount; ++mask)
         for (int autoScale : {0, 1})
-            for (int passCount : {1, kDynamicPassCount})
+            for (int passCount : {model::kPassCountStatic, model::kPassCountDynamic})
                 corners.push_back(boundCombination(mask, autoScale, passCount));
     return corners;
 }

@@ -3,60 +3,21 @@
 // resolution; the metafile and the SVG framing the same page; each format
 // found by its file name.
 
+#include "model_constants.h"
 #include "parameter_corners.h"
+#include "picture_bytes.h"
 #include "picture_format.h"
-#include "scripted_random_source.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
-#include <wx/mstream.h>
 
 #include <windows.h>
 
 #include <cstring>
-#include <regex>
 #include <string>
 
 namespace {
-
-constexpr unsigned kSeed = 4711;
-constexpr int kDynamicPasses = 85;
-
-PageSnapshot snapshotOf(const ModelParameters& parameters, double pixelScale)
-{
-    SeededRandomSource random(kSeed);
-    PageView view;
-    view.parameters = parameters;
-    std::optional<PageSnapshot> snapshot = takeSnapshot(view, random, pixelScale);
-    EXPECT_TRUE(snapshot);
-    return snapshot ? std::move(*snapshot) : PageSnapshot{};
-}
-
-std::string drawn(const PictureFormat& format, const PageSnapshot& snapshot)
-{
-    const std::optional<std::string> bytes = format.draw(snapshot);
-    EXPECT_TRUE(bytes) << format.name << " was not drawn";
-    return bytes.value_or(std::string());
-}
-
-wxImage decodedPng(const std::string& png)
-{
-    wxMemoryInputStream stream(png.data(), png.size());
-    return wxImage(stream, wxBITMAP_TYPE_PNG);
-}
-
-// The horizontal resolution of a PNG's pHYs chunk, in pixels per metre.
-long pngPixelsPerMetre(const std::string& png)
-{
-    const std::size_t chunk = png.find("pHYs");
-    if (chunk == std::string::npos || chunk + 8 > png.size())
-        return 0;
-    long value = 0;
-    for (int i = 0; i < 4; ++i)
-        value = value * 256 + static_cast<unsigned char>(png[chunk + 4 + i]);
-    return value;
-}
 
 // A packed 24-bit DIB read into an image, rows bottom-up as it stores them.
 struct Dib {
@@ -87,21 +48,11 @@ Dib decodedDib(const std::string& dib)
     return decoded;
 }
 
-// The width and height the root <svg> element gives the picture.
-std::pair<int, int> svgSize(const std::string& svg)
-{
-    std::smatch match;
-    EXPECT_TRUE(
-        std::regex_search(svg, match, std::regex("<svg [^>]*width=\"(\\d+)\" height=\"(\\d+)\"")));
-    return match.empty() ? std::pair(0, 0)
-                         : std::pair(std::stoi(match[1].str()), std::stoi(match[2].str()));
-}
-
 // wxMSW draws in device pixels (a window's content scale is always 1), so
 // the copy's pictures are at one pixel per page unit.
 TEST(RasterFormats, AreTheSamePixelsAtOnePixelPerUnit)
 {
-    const PageSnapshot snapshot = snapshotOf(ModelParameters(), 1.0);
+    const PageSnapshot snapshot = snapshotOf(ModelParameters());
     const std::string png = drawn(kPngFormat, snapshot);
     const wxImage fromPng = decodedPng(png);
     const Dib dib = decodedDib(drawn(kDibFormat, snapshot));
@@ -125,11 +76,11 @@ TEST(RasterFormats, AreTheSamePixelsAtOnePixelPerUnit)
 // description names the program and the page, in the form GDI reads.
 TEST(VectorFormats, FrameThePageTheSnapshotMeasured)
 {
-    for (int passes : {1, kDynamicPasses}) {
+    for (int passes : {model::kPassCountStatic, model::kPassCountDynamic}) {
         SCOPED_TRACE(passes);
         ModelParameters parameters;
         parameters.passCount = passes;
-        const PageSnapshot snapshot = snapshotOf(parameters, 1.0);
+        const PageSnapshot snapshot = snapshotOf(parameters);
         EXPECT_EQ(svgSize(drawn(kSvgFormat, snapshot)),
                   std::pair(snapshot.extent.width, snapshot.extent.height));
 
@@ -156,19 +107,16 @@ TEST(VectorFormats, FrameThePageTheSnapshotMeasured)
 
 TEST(PictureFormats, AreFoundByTheirFileExtension)
 {
-    const struct {
-        const char* extension;
-        const PictureFormat* format;
-    } cases[] = {
-        {"emf", &kEmfFormat}, {"EMF", &kEmfFormat}, {"png", &kPngFormat}, {"Svg", &kSvgFormat},
-        {"pdf", nullptr},     {"bmp", nullptr},     {"dib", nullptr},     {"", nullptr},
-    };
-    for (const auto& c : cases) {
-        const PictureFormat* found = formatForExtension(c.extension);
-        EXPECT_EQ(found == nullptr ? nullptr : found->draw,
-                  c.format == nullptr ? nullptr : c.format->draw)
-            << '"' << c.extension << '"';
-    }
+    expectFormatsFoundByExtension({
+        {"emf", &kEmfFormat},
+        {"EMF", &kEmfFormat},
+        {"png", &kPngFormat},
+        {"Svg", &kSvgFormat},
+        {"pdf", nullptr},
+        {"bmp", nullptr},
+        {"dib", nullptr},
+        {"", nullptr},
+    });
 }
 
 }  // namespace
