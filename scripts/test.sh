@@ -13,8 +13,9 @@
 #                             build-plain/), then the fresh-machine and
 #                             Windows tests
 #   scripts/test.sh --quick   the loop for development: the tests that need
-#                             no keyboard focus (model, page, cli, picture, app,
-#                             drawing, style, scripts) in parallel, one build
+#                             no keyboard focus (model, page, painter, cli,
+#                             picture, app, drawing, style, scripts) in
+#                             parallel, one build
 #   scripts/test.sh --setup   install, configure and build; no tests
 #
 # Every pass runs on one private virtual X display that the script starts
@@ -30,9 +31,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ORVANE_BUILD_DIR:-$root/build}
-# The presets' binary directories (CMakePresets.json).
-sanitize_dir=$root/build-sanitize
-plain_dir=$root/build-plain
 storm_commands=${ORVANE_STORM_COMMANDS:-2000}
 exclude=${ORVANE_TEST_EXCLUDE:-}
 
@@ -46,6 +44,18 @@ esac
 
 "$root/scripts/install-deps.sh" test
 "$root/scripts/build.sh" -DORVANE_STORM_COMMANDS="$storm_commands"
+
+# A configure preset's binary directory, as CMakePresets.json names it.
+preset_dir() {
+    python3 - "$root/CMakePresets.json" "$1" "$root" <<'PY'
+import json, sys
+presets = json.load(open(sys.argv[1]))["configurePresets"]
+[binary_dir] = [preset["binaryDir"] for preset in presets if preset["name"] == sys.argv[2]]
+print(binary_dir.replace("${sourceDir}", sys.argv[3]))
+PY
+}
+sanitize_dir=$(preset_dir sanitize)
+plain_dir=$(preset_dir plain)
 
 # Builds a preset's tree quietly; its log stays in the tree.
 build_preset() {
