@@ -268,8 +268,8 @@ as_user=(e2e.clipboard_picture wayland.clipboard_picture office.draw_paste clien
          packaging.debian_package)
 # As root, what needs it: small file systems of the test's own.
 as_root=(cli.full_and_read_only_disks)
-# Listed as the newcomer: a CTest run as root would leave its Testing/
-# folder in the newcomer's build root's own.
+# Listed as the newcomer: CTest run as root would make the build's
+# Testing/ folder root's, and the newcomer's run could not write there.
 listed=$(as_newcomer 'cd build && ctest -N')
 for name in "${as_user[@]}" "${as_root[@]}"; do
     grep -q " $name\$" <<<"$listed" || { echo "test $name is missing" >&2; exit 1; }
