@@ -28,3 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The package's program is stripped, as Debian ships programs; a plain
 # cmake --install leaves it as built.
 set(CPACK_STRIP_FILES ON)
+# The package's folders are 0755 whatever the builder's umask (Debian 13
+# gives its users 002): the folders cpack stages would otherwise be group
+# writable, which lintian rejects.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

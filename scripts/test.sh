@@ -13,15 +13,18 @@
 #                             build-plain/), then the fresh-machine and
 #                             Windows tests
 #   scripts/test.sh --quick   the loop for development: the tests that need
-#                             no keyboard focus (model, page, cli, picture, app,
-#                             drawing, style, scripts) in parallel, one build
+#                             no keyboard focus (model, page, painter, cli,
+#                             picture, app, drawing, style, scripts) in
+#                             parallel, one build
 #   scripts/test.sh --setup   install, configure and build; no tests
 #
 # Every pass runs on one private virtual X display that the script starts
 # and ends. A failing pass does not stop the next one; the run ends with
 # every test that failed, the skipped ones, and "Summary: N passed, N
 # failed" (", N skipped"), counted from the JUnit files CTest writes, and
-# fails if any test did.
+# fails if any test did. Every label a pass names must match tests, or the
+# pass fails; a pass whose labels ORVANE_TEST_EXCLUDE all leaves out is not
+# run, and says so.
 #
 # ORVANE_TEST_EXCLUDE   a CTest label expression of tests to leave out,
 #                       e.g. 'fresh|windows'
@@ -30,9 +33,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ORVANE_BUILD_DIR:-$root/build}
-# The presets' binary directories (CMakePresets.json).
-sanitize_dir=$root/build-sanitize
-plain_dir=$root/build-plain
 storm_commands=${ORVANE_STORM_COMMANDS:-2000}
 exclude=${ORVANE_TEST_EXCLUDE:-}
 
@@ -46,6 +46,18 @@ esac
 
 "$root/scripts/install-deps.sh" test
 "$root/scripts/build.sh" -DORVANE_STORM_COMMANDS="$storm_commands"
+
+# A configure preset's binary directory, as CMakePresets.json names it.
+preset_dir() {
+    python3 - "$root/CMakePresets.json" "$1" "$root" <<'PY'
+import json, sys
+presets = json.load(open(sys.argv[1]))["configurePresets"]
+[binary_dir] = [preset["binaryDir"] for preset in presets if preset["name"] == sys.argv[2]]
+print(binary_dir.replace("${sourceDir}", sys.argv[3]))
+PY
+}
+sanitize_dir=$(preset_dir sanitize)
+plain_dir=$(preset_dir plain)
 
 # Builds a preset's tree quietly; its log stays in the tree.
 build_preset() {
@@ -123,25 +135,49 @@ start_display() {
 
 # Runs one pass; its results are added to "results" for the summary. The
 # tests that share the display's keyboard focus and clipboard are marked to
-# run alone (RUN_SERIAL).
+# run alone (RUN_SERIAL). Every label the pass names (those that
+# ORVANE_TEST_EXCLUDE leaves in) must match tests: a label that no test
+# carries any more fails the pass, rather than leave its tests out unseen.
 results=()
 run_pass() {
-    local junit=$1 title dir run leave args status=0
+    local junit=$1 title dir run leave where label labels=() missing=() args status=0
     IFS=';' read -r title dir run leave <<<"$2"
+    if [[ -n $run ]]; then
+        IFS='|' read -r -a labels <<<"$run"
+        if [[ -n $exclude ]]; then
+            for label in "${!labels[@]}"; do
+                [[ ${labels[label]} =~ ^($exclude)$ ]] && unset 'labels[label]'
+            done
+            if ((${#labels[@]} == 0)); then
+                echo
+                echo "== $title: not run, ORVANE_TEST_EXCLUDE='$exclude' leaves out all its labels"
+                return
+            fi
+        fi
+    fi
     [[ -n $exclude ]] && leave=${leave:+$leave|}$exclude
-    args=(--output-on-failure --parallel "$(nproc)" --no-tests=ignore --output-junit "$junit")
+    if [[ $dir == "$sanitize_dir" ]]; then
+        where=(--preset sanitize)  # found in the source directory
+    elif [[ $dir == "$plain_dir" ]]; then
+        where=(--preset plain)
+    else
+        where=(--test-dir "$dir")
+    fi
+    args=("${where[@]}" --output-on-failure --parallel "$(nproc)" --no-tests=error --output-junit "$junit")
+    [[ $dir == "$build_dir" ]] && args+=(--timeout 3600)
     [[ -n $run ]] && args+=(--label-regex "^($run)$")
     [[ -n $leave ]] && args+=(--label-exclude "^($leave)$")
-    if [[ $dir == "$sanitize_dir" ]]; then
-        args+=(--preset sanitize)  # found in the source directory
-    elif [[ $dir == "$plain_dir" ]]; then
-        args+=(--preset plain)
-    else
-        args+=(--test-dir "$dir" --timeout 3600)
-    fi
     echo
     echo "== $title"
+    for label in "${labels[@]}"; do
+        (cd "$root" && ctest "${where[@]}" -N --label-regex "^$label$") | grep -q '^Total Tests: [1-9]' ||
+            missing+=("$label")
+    done
     (cd "$root" && ctest "${args[@]}") || status=$?
+    if ((${#missing[@]} > 0)); then
+        echo "No test carries the label(s) ${missing[*]}, which this pass runs"
+        ((status != 0)) || status=1
+    fi
     results+=("$title" "$status" "$junit")
 }
 
@@ -153,4 +189,8 @@ done
 echo
 # Counted from the JUnit files: every failed test, the skipped ones, and
 # "Summary: N passed, N failed"; the run fails if any test did.
+if ((${#results[@]} == 0)); then
+    echo "Summary: no pass ran (ORVANE_TEST_EXCLUDE='$exclude')"
+    exit 0
+fi
 python3 "$root/scripts/test_summary.py" "${results[@]}"

@@ -10,7 +10,8 @@ source "$(dirname "$0")/settings.sh"
 wineserver --persistent 2>/dev/null || true  # one may run already
 wine cmd.exe /c exit >/dev/null 2>&1 || true  # loads the prefix once
 status=0
-(cd "$windows_build_dir" && ctest -L windows --output-on-failure --timeout 600 \
+# --no-tests=error: a build whose tests lost their label must not pass.
+(cd "$windows_build_dir" && ctest -L windows --no-tests=error --output-on-failure --timeout 600 \
     --parallel "${ORVANE_JOBS:-2}" "$@") || status=$?
 wineserver --kill || true
 exit "$status"

@@ -3,8 +3,8 @@
 # says in one line that it needs one (status 1); every bad
 # input gets one line on standard error, orvane: ..., and status 2 for a bad
 # command line, 1 for a file that cannot be written; nothing is left behind
-# and a file that was there stays as it was. As root also a full disk and a
-# read-only file system, on small file systems of the test's own.
+# and a file that was there stays as it was. (A full disk and a read-only
+# file system: full_and_read_only_disks.sh.)
 # Usage: bad_input.sh ORVANE
 set -euo pipefail
 orvane=$(realpath "$1")
@@ -68,40 +68,4 @@ done
 grep -q '^Usage: orvane' "$work/help" || fail "--help printed no usage"
 [[ $("$orvane" -V) == "orvane ${ORVANE_VERSION:?}" ]] || fail "-V printed '$("$orvane" -V)'"
 
-# A file system that is full, and one that is read-only, in a mount
-# namespace of this test's own.
-if [[ $(id -u) -ne 0 ]]; then
-    echo "(not root: the full and read-only file systems are not tried)"
-elif ! unshare --mount --propagation private true 2>/dev/null; then
-    # Inside a chroot whose root is no mount point (the fresh-machine tests).
-    echo "(no private mount namespace here: the full and read-only file systems are not tried)"
-else
-    export orvane work
-    export -f fail expect_refusal
-    # shellcheck disable=SC2016  # the inner shell expands them
-    unshare --mount --propagation private bash -euo pipefail -c '
-        for fs in full readonly; do mkdir "$work/$fs"; done
-        mount -t tmpfs -o size=24k tmpfs "$work/full"
-        printf "old" >"$work/full/kept.png"
-        mount -t tmpfs tmpfs "$work/readonly"
-        printf "old" >"$work/readonly/kept.svg"
-        mount -o remount,ro "$work/readonly"
-        for target in full/kept.png full/new.png; do
-            status=0
-            (cd "$work" && "$orvane" --export "$target" 2>"$work/err") || status=$?
-            [[ $status == 1 && $(<"$work/err") == "orvane: cannot write $target: No space left on device" ]] ||
-                fail "a full disk gave $status, $(<"$work/err")"
-        done
-        [[ $(<"$work/full/kept.png") == old ]] || fail "a full disk changed the existing file"
-        [[ $(ls "$work/full") == kept.png ]] || fail "a full disk left $(ls "$work/full")"
-        for target in readonly/kept.svg readonly/page.svg; do
-            status=0
-            (cd "$work" && "$orvane" --export "$target" 2>"$work/err") || status=$?
-            [[ $status == 1 && $(<"$work/err") == "orvane: cannot write $target: Read-only file system" ]] ||
-                fail "a read-only file system gave $status, $(<"$work/err")"
-        done
-        [[ $(<"$work/readonly/kept.svg") == old ]] || fail "a read-only file system changed the existing file"
-        [[ $(ls "$work/readonly") == kept.svg ]] || fail "a read-only file system left $(ls "$work/readonly")"
-    '
-fi
 echo "PASS"

@@ -28,11 +28,16 @@ samples, markers = open(sys.argv[1]).read().split("\n\n\n")
 rows = list(csv.DictReader(samples.splitlines()))
 data = json.load(open(sys.argv[2]))
 assert data["settings"] == {"auto scale": False, "dynamic": False, "seed": 3}, data["settings"]
-for column, values in data["samples"].items():
+# Every column by name, each with one value per sample of the pass.
+columns = ["pass", "point", "sample", "offset [MHz]", "level [dBm]", "clipped", "model [dBm]"]
+assert list(data["samples"]) == columns, list(data["samples"])
+assert len(rows) == 16515, f"{len(rows)} sample rows, not 16,515"
+for column in columns:
     read = [float(row[column]) for row in rows] if column != "clipped" else \
            [row[column] == "1" for row in rows]
-    assert values == read, column
+    assert data["samples"][column] == read, column
 marker_rows = list(csv.DictReader(markers.splitlines()))
+assert marker_rows, "no marker rows"
 assert data["markers"]["name"] == [row["name"] for row in marker_rows]
 assert data["markers"]["level [dBm]"] == [float(row["level [dBm]"]) for row in marker_rows]
 PY

@@ -18,9 +18,14 @@ export HOME=$work_dir  # Inkscape keeps its preferences there
 
 # The columns where a picture is dark over more than 60 % of its height: the
 # frame's edges (481 of the page's 661 rows) and the band edge markers.
+# The picture is squeezed to one row of raw gray bytes, one per column
+# (0-255, the share of dark pixels): raw bytes read the same from every
+# ImageMagick release, unlike its txt: listing.
 frame_columns() {
-    convert "$1" -background white -alpha remove -alpha off -colorspace gray -threshold 60% -negate -scale "x1!" -depth 8 txt:- |
-        awk -F'[,:() ]+' 'NR > 1 && $4 > 153 { print $1 }' | tr '\n' ' '
+    local row
+    row=$(convert "$1" -background white -alpha remove -alpha off -colorspace gray -threshold 60% -negate \
+        -scale "x1!" -depth 8 gray:- | od -An -v -tu1) || fail "ImageMagick could not read $1"
+    awk '{ for (i = 1; i <= NF; ++i) if ($i > 153) print column + i - 1; column += NF }' <<<"$row" | tr '\n' ' '
 }
 
 for passes in 1 85; do

@@ -9,11 +9,12 @@ source "$(dirname "$0")/lib.sh"
 # Every paint draws fresh noise, so two equal shots in a row mean the window
 # has finished painting.
 window_is_settled() {
-    local first second
-    first=$(window_pixels)
+    local first
+    read_window_pixels
+    first=$window_checksum
     sleep 0.3
-    second=$(window_pixels)
-    [[ $first == "$second" ]] && settled_pixels=$second
+    read_window_pixels
+    [[ $first == "$window_checksum" ]] && settled_pixels=$window_checksum
 }
 
 start_orvane
@@ -31,7 +32,8 @@ read -r width height <<<"$svg_size"
 xclip -selection clipboard -t application/pdf -o >"$work_dir/page.pdf"
 expect_pdf_of_the_page 1
 
-[[ $(window_pixels) == "$settled_pixels" ]] || fail "Ctrl-C changed the window"
+read_window_pixels
+[[ $window_checksum == "$settled_pixels" ]] || fail "Ctrl-C changed the window"
 
 press alt+d
 copy_page

@@ -162,9 +162,18 @@ process_has_ended() {
 readonly HELP_BOX_NAME='^Orvane Help $'
 readonly ABOUT_BOX_NAME='^About Orvane $'
 
-# A checksum of the main window's raw pixels.
-window_pixels() {
-    import -window "$window" -depth 8 rgb:- 2>/dev/null | md5sum
+# Sets $window_checksum to a checksum of the main window's raw pixels, and
+# ends the test when the window cannot be read. It sets a variable rather
+# than printing, so that it never runs in $(...), where the failure would
+# end only the subshell and two failed reads would look like two equal ones.
+window_checksum=""
+read_window_pixels() {
+    local shot=$work_dir/window.rgb
+    rm -f "$shot"
+    import -window "$window" -depth 8 "rgb:$shot" 2>"$work_dir/import.log" ||
+        fail "could not read the window's pixels: $(<"$work_dir/import.log")"
+    [[ -s $shot ]] || fail "reading the window's pixels gave nothing"
+    window_checksum=$(md5sum <"$shot")
 }
 
 # The program's resident memory, in kB.

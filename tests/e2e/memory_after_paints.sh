@@ -42,13 +42,15 @@ page_is_painted() {
 
 # Every paint draws fresh noise, so new pixels mean a new paint.
 pixels_differ_from() {
-    [[ $(window_pixels) != "$1" ]]
+    read_window_pixels
+    [[ $window_checksum != "$1" ]]
 }
 
 # Alt-R, then waits for its paint, so that no two requests fold into one.
 repaint_and_wait() {
     local before
-    before=$(window_pixels)
+    read_window_pixels
+    before=$window_checksum
     press alt+r
     wait_until pixels_differ_from "$before" || fail "Alt-R brought no paint"
 }

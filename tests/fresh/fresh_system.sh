@@ -7,10 +7,12 @@
 # ~/.local; in a new login the program must be on the PATH, its man page
 # found and the README's command-line examples must run as written; then the
 # test command's set-up step must install and build everything, and the
-# tests that lean most on the system must pass (as root, as CI runs them):
-# the copy under X11 and Wayland and pasted into LibreOffice Draw, the
-# command line without a display, the packaging checks, and the screen's
-# drawing against plain device context calls.
+# tests that lean most on the system must pass as that user, with the umask
+# a login of the release gives (002 on Debian 13): the copy under X11 and
+# Wayland, pasted into LibreOffice Draw and opened by Inkscape, the command
+# line without a display, the packaging checks, and the screen's drawing
+# against plain device context calls; as root (as CI runs) only what needs
+# root: the full and read-only file systems.
 #
 # Usage: fresh_system.sh debian12|debian13 SOURCE_DIR
 #
@@ -25,9 +27,10 @@ set -euo pipefail
 release=${1:?"usage: $0 debian12|debian13 SOURCE_DIR"}
 source_dir=$(cd "${2:?"usage: $0 debian12|debian13 SOURCE_DIR"}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+# A login's umask: Debian 13 gives a user whose group is their own 002.
 case $release in
-    debian12) suite=bookworm ;;
-    debian13) suite=trixie ;;
+    debian12) suite=bookworm login_umask=022 ;;
+    debian13) suite=trixie login_umask=002 ;;
     *) echo "unknown release $release (debian12 or debian13)" >&2; exit 2 ;;
 esac
 
@@ -174,6 +177,9 @@ while grep -q -e "/tmp/.X11-unix/X$display\$" /proc/net/unix || [[ -e /tmp/.X$di
     display=$((display + 1))
 done
 for ((n = 99; n < display; n++)); do echo 1 >"$root/tmp/.X$n-lock"; done
+# The X servers' socket directory, as a booted system makes it for every
+# user (an X server that is not root cannot).
+install -d -m 1777 "$root/tmp/.X11-unix"
 
 in_root() {
     chroot "$root" 9>&- /usr/bin/env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/bash \
@@ -181,11 +187,12 @@ in_root() {
         bash -c "cd $checkout && $1"
 }
 # A login shell of the newcomer's, in the checkout: bash -l reads
-# /etc/profile and ~/.profile, which give the PATH a login gives.
+# /etc/profile and ~/.profile, which give the PATH a login gives, and the
+# umask is the one a login of this release gives.
 as_newcomer() {
     chroot "$root" 9>&- /usr/bin/env -i HOME="$home" USER="$user" LOGNAME="$user" SHELL=/bin/bash \
         LANG=C.UTF-8 setpriv --reuid="$user" --regid="$user" --init-groups \
-        bash -l -c "cd $checkout && $1"
+        bash -l -c "umask $login_umask && cd $checkout && $1"
 }
 
 # The newcomer may use sudo, as the installer's first user may; sudo asks no
@@ -249,25 +256,43 @@ step "the README's removal of what scripts/run.sh installed"
 as_newcomer 'xargs rm <build/installed_for_you.txt && ! command -v orvane >/dev/null &&
              left=$(find ~/.local -type f) && { [[ -z $left ]] || { echo "left: $left"; false; }; }'
 
-# The copy under X11 and Wayland and pasted into LibreOffice Draw, the
-# command line without a display, and the packaging checks.
-selected=(e2e.clipboard_picture wayland.clipboard_picture office.draw_paste cli.bad_input
-          cli.pictures packaging.installed_tree packaging.debian_package)
-listed=$(in_root 'cd build && ctest -N')
-for name in "${selected[@]}"; do
+# As the newcomer, as the test command's normal pass runs them: the copy
+# under X11 and Wayland, pasted into LibreOffice Draw and opened by
+# Inkscape, the command line without a display (the group case with the
+# newcomer's own sudo group), and the packaging checks. The screen's
+# shortcuts (dash periods laid as pictures, texts laid out once) lean on
+# how this release's toolkit strokes and lays out: its bitmap tests compare
+# them with plain device context calls, pixel for pixel.
+as_user=(e2e.clipboard_picture wayland.clipboard_picture office.draw_paste clients.inkscape_opens
+         cli.bad_input cli.pictures cli.file_replacing_group packaging.installed_tree
+         packaging.debian_package)
+# As root, what needs it: small file systems of the test's own.
+as_root=(cli.full_and_read_only_disks)
+# Listed as the newcomer: CTest run as root would make the build's
+# Testing/ folder root's, and the newcomer's run could not write there.
+listed=$(as_newcomer 'cd build && ctest -N')
+for name in "${as_user[@]}" "${as_root[@]}"; do
     grep -q " $name\$" <<<"$listed" || { echo "test $name is missing" >&2; exit 1; }
 done
-pattern="^($(IFS='|'; echo "${selected[*]//./\\.}"))\$"
-step "tests: ${selected[*]}"
-in_root "cd build && xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp -noreset' \
-    ctest --output-on-failure --timeout 600 -R '$pattern'"
-
-# The screen's shortcuts (dash periods laid as pictures, texts laid out once)
-# lean on how this release's toolkit strokes and lays out: its bitmap tests
-# compare them with plain device context calls, pixel for pixel.
-step "tests: the screen's drawing against plain device context calls"
-in_root "cd build && xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp -noreset' \
-    ctest --output-on-failure --timeout 600 --no-tests=error -R 'ScreenShortcut|screen_shortcut'"
+names_pattern() { echo "^($(IFS='|'; echo "${*//./\\.}"))\$"; }
+# Runs the tests whose names match $2 as $1 (in_root or as_newcomer), on a
+# display of their own. Every test must run: a skip (a
+# case that cannot run there) fails this test too.
+run_tests() {
+    local log=$work/tests.log
+    "$1" "cd build && xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp -noreset' \
+        ctest --output-on-failure --timeout 600 --no-tests=error -R '$2' 2>&1" | tee "$log"
+    if grep -q '\*\*\*Skipped' "$log"; then
+        echo "a test was skipped" >&2
+        exit 1
+    fi
+}
+step "tests as $user (umask $login_umask): ${as_user[*]}"
+run_tests as_newcomer "$(names_pattern "${as_user[@]}")"
+step "tests as $user: the screen's drawing against plain device context calls"
+run_tests as_newcomer 'ScreenShortcut|screen_shortcut'
+step "tests as root: ${as_root[*]}"
+run_tests in_root "$(names_pattern "${as_root[@]}")"
 
 # Packages that the mirror no longer has are dropped from the cache.
 in_root 'apt-get autoclean -qq'

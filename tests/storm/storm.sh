@@ -68,8 +68,10 @@ expect_alive() {
 copy_and_check() {
     copy_page
     copies=$((copies + 1))
-    if page_texts | grep -qiE 'nan|inf'; then
-        page_texts | grep -iE 'nan|inf' >&2
+    # Not grep -q: ending at the first match would cut the pipe into a
+    # failure of page_texts, and the unsound figure would go unseen.
+    if page_texts | grep -iE 'nan|inf' >"$work_dir/unsound-figures"; then
+        cat "$work_dir/unsound-figures" >&2
         fail "the page shows an unsound figure after $1 commands"
     fi
 }
