@@ -1,5 +1,7 @@
 #include "figures_report.h"
 
+#include "report_settings.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -49,11 +51,7 @@ std::string seedText(std::optional<unsigned> seed)
 std::string figuresAsJson(const ModelParameters& parameters, std::optional<unsigned> seed,
                           const PanelFigures& figures)
 {
-    std::string json = "{\n  \"settings\": {\"auto scale\": ";
-    json += parameters.autoScale != 0 ? "true" : "false";
-    json += ", \"dynamic\": ";
-    json += parameters.dynamic() ? "true" : "false";
-    json += ", \"seed\": " + (seed ? seedText(seed) : std::string("null")) + "},\n";
+    std::string json = "{\n  \"settings\": " + settingsAsJson(parameters, seed) + ",\n";
     json += "  \"figures\": [\n";
     for (std::size_t i = 0; i < figures.all.size(); ++i) {
         const Figure& f = figures.all[i];

@@ -155,8 +155,10 @@ const std::vector<OptionSpec>& optionTable()
          "write the page to FILE as the copy draws it, in the format its extension names, or to "
          "standard output for -, in the format --format names; may be given more than once",
          nullptr, nullptr, takeExport, OptionSpec::Formats::asExtensions},
-        {'\0', "format", "FORMAT", false, "the format of the picture --export - writes", nullptr,
-         nullptr, takeFormat, OptionSpec::Formats::asNames},
+        {'\0', "format", "FORMAT", false,
+         "the format of the picture --export writes to - or to what is no regular file, such as "
+         "/dev/stdout",
+         nullptr, nullptr, takeFormat, OptionSpec::Formats::asNames},
         {'\0', "figures", "FORMAT[:FILE]", true,
          "print the panel's figures to standard output, or write them to FILE, as json (the "
          "default) or csv",

@@ -1,6 +1,7 @@
 #include "trace_report.h"
 
 #include "number_text.h"
+#include "report_settings.h"
 
 #include <cstddef>
 
@@ -108,11 +109,7 @@ std::string traceAsJson(const ModelParameters& parameters, std::optional<unsigne
     std::string json;
     constexpr std::size_t kSampleLength = 48;
     json.reserve(count * kSampleLength + 1024);
-    json += "{\n  \"settings\": {\"auto scale\": ";
-    json += parameters.autoScale != 0 ? "true" : "false";
-    json += ", \"dynamic\": ";
-    json += parameters.dynamic() ? "true" : "false";
-    json += ", \"seed\": " + (seed ? std::to_string(*seed) : std::string("null")) + "},\n";
+    json += "{\n  \"settings\": " + settingsAsJson(parameters, seed) + ",\n";
 
     json += "  \"samples\": {\n";
     auto place = [&trace](std::size_t i) { return placeOf(trace, i); };

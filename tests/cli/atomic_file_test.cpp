@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -167,14 +169,12 @@ TEST_F(AtomicFile, ReplacesTheFileALinkLeadsTo)
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
 }
 
-// What is no regular file is refused before anything is opened (a FIFO
-// would block), and nothing is made.
-TEST_F(AtomicFile, RefusesWhatIsNoRegularFile)
+// A directory, or a link that leads nowhere, is refused before anything is
+// opened, and nothing is made.
+TEST_F(AtomicFile, RefusesADirectoryAndALinkToNothing)
 {
     const fs::path dangling = directory / "dangling.svg";
     fs::create_symlink("missing.svg", dangling);
-    const fs::path fifo = directory / "fifo.svg";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path linkToDirectory = directory / "folder.svg";
     fs::create_directory_symlink(directory, linkToDirectory);
     const struct {
@@ -182,18 +182,46 @@ TEST_F(AtomicFile, RefusesWhatIsNoRegularFile)
         const char* reason;
     } cases[] = {
         {dangling, "is a symbolic link to nothing: missing.svg"},
-        {fifo, "is not a regular file"},
         {linkToDirectory, "is a directory"},
-        {"/dev/null", "is not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
+        EXPECT_FALSE(writtenStraight(c.path.string()));
         EXPECT_EQ(replaceProblem(c.path.string()), c.reason);
         EXPECT_EQ(writeFileAtomically(c.path.string(), "new"), c.reason);
     }
     EXPECT_FALSE(fs::exists(directory / "missing.svg"));
+    EXPECT_EQ(entries(), 2u);
+}
+
+// What is there and no regular file is written straight, as GNU tools
+// write it: a FIFO gets the bytes in its reader, with nothing made beside
+// it; a link to it is followed; /dev/null is one such file.
+TEST_F(AtomicFile, WritesStraightIntoWhatIsNoRegularFile)
+{
+    const fs::path fifo = directory / "fifo.svg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path linkToFifo = directory / "link.svg";
+    fs::create_symlink("fifo.svg", linkToFifo);
+    for (const fs::path& path : {fifo, linkToFifo}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_TRUE(writtenStraight(path.string()));
+        EXPECT_EQ(replaceProblem(path.string()), std::nullopt);
+        std::string received;
+        std::thread reader([&] {
+            std::ifstream in(fifo, std::ios::binary);
+            received.assign(std::istreambuf_iterator<char>(in), {});
+        });
+        EXPECT_EQ(writeFileAtomically(path.string(), "through the pipe"), std::nullopt);
+        reader.join();
+        EXPECT_EQ(received, "through the pipe");
+    }
     EXPECT_TRUE(fs::is_fifo(fifo));
-    EXPECT_EQ(entries(), 3u);
+    EXPECT_EQ(entries(), 2u);
+    // The system's own devices are written in tests/cli/straight_targets.sh,
+    // as a user who could not replace them if the writing went wrong.
+    EXPECT_TRUE(writtenStraight("/dev/null"));
+    EXPECT_FALSE(writtenStraight((directory / "new.svg").string()));
 }
 
 #endif

@@ -34,7 +34,8 @@ cases=(
     "--export kept.svg/page.svg|1|orvane: cannot write kept.svg/page.svg: no such directory: kept.svg"
     "--export folder.svg|1|orvane: cannot write folder.svg: is a directory"
     "--export -|2|orvane: --export - needs --format to say the picture's format"
-    "--format png --export kept.svg|2|orvane: --format is for --export - alone: a file's name gives its format"
+    "--format png --export kept.svg|2|orvane: --format is for --export - and what is no regular file alone: a file's name gives its format"
+    "--format png|2|orvane: --format is for --export alone"
     "--export - --format jpg|2|orvane: --format is one of svg, png, pdf, not 'jpg'"
     "--export - --format png --figures|2|orvane: only one of --export -, --figures, --trace can print to standard output; give the others a file"
 )

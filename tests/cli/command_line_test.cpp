@@ -160,8 +160,7 @@ TEST(CommandLine, RefusesWithOneLineThatSaysWhatIsWrong)
         {{"--figures=csv:a.csv", "--trace", "--figures=csv"},
          "only one of --export -, --figures, --trace can print"},
         {{"--export", "-"}, "--export - needs --format to say the picture's format"},
-        {{"--format", "png"}, "--format is for --export - alone"},
-        {{"--format", "png", "--export", "page.svg"}, "--format is for --export - alone"},
+        {{"--format", "png"}, "--format is for --export alone"},
         {{"--export", "-", "--format", "png", "--figures"},
          "only one of --export -, --figures, --trace can print to standard output; give the others "
          "a file"},

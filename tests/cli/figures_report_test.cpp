@@ -74,7 +74,9 @@ TEST_F(Report, HoldsEveryFigureOfThePanel)
 TEST_F(Report, JsonGivesEachFigureExactly)
 {
     const std::string json = figuresAsJson(parameters, 42u, figures);
-    EXPECT_NE(json.find("\"settings\": {\"auto scale\": false, \"dynamic\": false, \"seed\": 42}"),
+    EXPECT_NE(json.find("\"settings\": {\"A [mV]\": 3.16, \"No [dBm/Hz]\": -156.989700043, "
+                        "\"B [MHz]\": 10, \"auto scale\": false, \"dynamic\": false, "
+                        "\"seed\": 42}"),
               std::string::npos);
     const std::regex entry(
         "\\{\"name\": \"([^\"]*)\", \"unit\": \"([^\"]*)\", \"value\": ([-0-9.e]+)\\}");

@@ -36,7 +36,7 @@ cases=(
     "link|mkdir real; printf old >real/page.svg; ln -s real/page.svg page.svg|0||[[ -L page.svg && \$(readlink page.svg) == real/page.svg && \$(ls real) == page.svg ]] && grep -q '<svg' real/page.svg"
     "hard link|printf old >page.svg; ln page.svg other.svg|0||[[ \$(<other.svg) == old ]] && grep -q '<svg' page.svg"
     "link to nothing|ln -s missing.svg page.svg|1|orvane: cannot write page.svg: is a symbolic link to nothing: missing.svg|[[ ! -e missing.svg ]]"
-    "fifo|mkfifo page.svg|1|orvane: cannot write page.svg: is not a regular file|[[ -p page.svg ]]"
+    "fifo without --format|mkfifo page.svg|2|orvane: page.svg is no regular file: --format says the picture's format|[[ -p page.svg ]]"
     "directory|mkdir page.svg|1|orvane: cannot write page.svg: is a directory|[[ -d page.svg ]]"
     "link to a directory|mkdir real; ln -s real page.svg|1|orvane: cannot write page.svg: is a directory|[[ -L page.svg ]]"
 )

@@ -14,10 +14,24 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$work"
 "$orvane" --seed 4 --export page.svg --figures=json:figures.json --trace=csv:trace.csv
 
+# The system's own devices are written where /dev cannot be changed: run
+# as root, a fault that renamed a new file over /dev/stdout or /dev/null
+# would break the machine. A user cannot change /dev anyway; root gets a
+# read-only view of it in a mount namespace of this test's own, where the
+# devices and the pipe still take what is written to them.
+guarded() {
+    if [[ $(id -u) -ne 0 ]]; then
+        "$@"
+        return
+    fi
+    unshare --mount --propagation private \
+        sh -c 'mount --bind /dev /dev && mount -o remount,bind,ro /dev && exec "$@"' guarded "$@"
+}
+
 # arguments | the file the pipe must carry
 while IFS='|' read -r arguments expected; do
     # shellcheck disable=SC2086  # the arguments are words
-    "$orvane" --seed 4 $arguments | cat >piped
+    guarded "$orvane" --seed 4 $arguments | cat >piped
     status=${PIPESTATUS[0]}
     [[ $status -eq 0 ]] || fail "orvane $arguments | cat: status $status"
     cmp -s piped "$expected" || fail "orvane $arguments | cat: not the bytes of $expected"
@@ -28,7 +42,8 @@ done <<'EOF_CASES'
 --export /dev/fd/1 --format SVG|page.svg
 EOF_CASES
 
-"$orvane" --seed 4 --export /dev/null --format png || fail "--export /dev/null --format png failed"
+guarded "$orvane" --seed 4 --export /dev/null --format png ||
+    fail "--export /dev/null --format png failed"
 
 # A named FIFO with a reader gets the picture, and nothing is left beside it.
 mkdir fifo
@@ -44,7 +59,7 @@ cmp -s from-fifo page.svg || fail "the FIFO did not carry the SVG"
 for arguments in "--export /dev/null" "--format png --export page.svg"; do
     status=0
     # shellcheck disable=SC2086
-    "$orvane" $arguments 2>message || status=$?
+    guarded "$orvane" $arguments 2>message || status=$?
     [[ $status -eq 2 && $(wc -l <message) -eq 1 ]] || fail "orvane $arguments: status $status, $(cat message)"
 done
 echo "pipes, devices and FIFOs written straight"

@@ -27,7 +27,8 @@ import csv, json, sys
 samples, markers = open(sys.argv[1]).read().split("\n\n\n")
 rows = list(csv.DictReader(samples.splitlines()))
 data = json.load(open(sys.argv[2]))
-assert data["settings"] == {"auto scale": False, "dynamic": False, "seed": 3}, data["settings"]
+assert data["settings"] == {"A [mV]": 1, "No [dBm/Hz]": -156.989700043, "B [MHz]": 10,
+                            "auto scale": False, "dynamic": False, "seed": 3}, data["settings"]
 # Every column by name, each with one value per sample of the pass.
 columns = ["pass", "point", "sample", "offset [MHz]", "level [dBm]", "clipped", "model [dBm]"]
 assert list(data["samples"]) == columns, list(data["samples"])

@@ -1,0 +1,29 @@
+#include "report_settings.h"
+
+#include "units.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr int kSettingDigits = 12;
+
+std::string setting(double value)
+{
+    char text[32];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSettingDigits);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+std::string settingsAsJson(const ModelParameters& parameters, std::optional<unsigned> seed)
+{
+    return "{\"A [mV]\": " + setting(units::voltsToMillivolts(parameters.amplitude)) +
+           ", \"No [dBm/Hz]\": " + setting(units::wattsPerHzToDbmPerHz(parameters.noiseDensity)) +
+           ", \"B [MHz]\": " + setting(units::bandwidthToMhz(parameters.bandwidth)) +
+           ", \"auto scale\": " + (parameters.autoScale != 0 ? "true" : "false") +
+           ", \"dynamic\": " + (parameters.dynamic() ? "true" : "false") +
+           ", \"seed\": " + (seed ? std::to_string(*seed) : std::string("null")) + "}";
+}
