@@ -4,7 +4,8 @@
 #
 #   scripts/test.sh           everything: the normal build's tests (those
 #                             that need no display focus in parallel; the
-#                             paste into LibreOffice Draw among them), then
+#                             paste into LibreOffice Draw and the storm
+#                             among them), then
 #                             the program's tests again under AddressSanitizer
 #                             and UndefinedBehaviorSanitizer (CMake preset
 #                             "sanitize", build-sanitize/), the storm among
@@ -87,7 +88,7 @@ fi
 if [[ $mode == quick ]]; then
     passes=("Quick tests;$build_dir;model|page|painter|cli|picture|app|drawing|style|scripts;")
 else
-    passes=("Tests of the normal build;$build_dir;;storm|fresh|windows"
+    passes=("Tests of the normal build;$build_dir;;fresh|windows"
             "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|painter|cli|picture|app|drawing|window|e2e|storm;"
             "The plain drawing alone;$plain_dir;model|drawing|window;"
             "Fresh-machine and Windows tests;$build_dir;fresh|windows;")

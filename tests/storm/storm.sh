@@ -189,8 +189,15 @@ echo "storm: $COMMAND_COUNT commands (seed $SEED) in $((SECONDS - started)) s," 
 if [[ -n $baseline_kilobytes ]]; then
     echo "resident memory: $baseline_kilobytes kB after $BASELINE_AFTER_COMMANDS commands," \
         "$final_kilobytes kB after $COMMAND_COUNT"
-    ((final_kilobytes * 100 <= baseline_kilobytes * (100 + MEMORY_GROWTH_LIMIT_PERCENT))) ||
-        fail "resident memory grew from $baseline_kilobytes kB to $final_kilobytes kB"
+    # Under AddressSanitizer (the build sets ORVANE_SANITIZED=1) the resident
+    # memory holds GLib's objects in the sanitizer's allocator, and
+    # LeakSanitizer judges at the exit instead.
+    if ((${ORVANE_SANITIZED:-0})); then
+        echo "resident memory not judged under AddressSanitizer"
+    else
+        ((final_kilobytes * 100 <= baseline_kilobytes * (100 + MEMORY_GROWTH_LIMIT_PERCENT))) ||
+            fail "resident memory grew from $baseline_kilobytes kB to $final_kilobytes kB"
+    fi
 fi
 
 press ctrl+x
