@@ -3,13 +3,17 @@
 #include "units.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
 constexpr int kSettingDigits = 12;
 
+// Null where the value is no number, which JSON cannot hold.
 std::string setting(double value)
 {
+    if (!std::isfinite(value))
+        return "null";
     char text[32];
     const auto result =
         std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSettingDigits);

@@ -13,9 +13,17 @@ for tool in sway wtype wl-paste setpriv; do
 done
 
 # The program's files may sit where another user cannot reach them (a
-# clone under /root), so it runs from a copy in the test's own directory.
+# clone under /root), so it runs from a copy in the test's own directory,
+# laid out as built: the program a user starts and, where there is one, the
+# toolkit's program it starts from ../libexec/orvane/.
 chmod 755 "$work_dir"
-cp "$ORVANE" "$work_dir/orvane"
+mkdir -m 755 "$work_dir/bin"
+cp "$ORVANE" "$work_dir/bin/orvane"
+toolkit_program=$(dirname "$ORVANE")/../libexec/orvane/orvane
+if [[ -e $toolkit_program ]]; then
+    mkdir -m 755 "$work_dir/libexec" "$work_dir/libexec/orvane"
+    cp "$toolkit_program" "$work_dir/libexec/orvane/orvane"
+fi
 runtime_dir=$work_dir/runtime
 mkdir -m 700 "$runtime_dir"
 
@@ -80,7 +88,7 @@ clipboard_has_picture() {
     clipboard_types | grep -qx 'image/svg+xml'
 }
 
-in_session GDK_BACKEND=wayland NO_AT_BRIDGE=1 "$work_dir/orvane" 2>"$work_dir/stderr" &
+in_session GDK_BACKEND=wayland NO_AT_BRIDGE=1 "$work_dir/bin/orvane" 2>"$work_dir/stderr" &
 orvane_pid=$!
 wait_until window_is_up || {
     cat "$work_dir/sway.log" >&2

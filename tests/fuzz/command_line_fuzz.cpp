@@ -51,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (p.passCount != model::kPassCountStatic && p.passCount != model::kPassCountDynamic) ||
         (p.autoScale != 0 && p.autoScale != 1))
         __builtin_trap();
-    if (line.pictureToStandardOutput() == line.pictureFormat.empty())
+    // A picture on standard output needs --format, and --format needs an
+    // export to be for.
+    if ((line.pictureToStandardOutput() && line.pictureFormat.empty()) ||
+        (!line.pictureFormat.empty() && line.exports.empty()))
         __builtin_trap();
     return 0;
 }
