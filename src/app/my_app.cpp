@@ -4,6 +4,7 @@
 #include "clipboard_export.h"
 #include "command_line.h"
 #include "command_line_run.h"
+#include "command_outputs.h"
 #include "my_frame.h"
 #include "parent_console.h"
 #include "picture_format.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kWindowWidth = 980;
 constexpr int kWindowHeight = 755;
-constexpr int kFailureStatus = 1;
-constexpr int kUsageErrorStatus = 2;
 
 bool printed(const std::string& text)
 {
@@ -80,8 +79,7 @@ int main(int argc, char** argv)
     const std::variant<CommandLine, UsageError> parsed =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::fprintf(stderr, "orvane: %s\n", error->message.c_str());
-        return kUsageErrorStatus;
+        return commandFailure(kUsageErrorStatus, error->message);
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
     if (line.help)
@@ -106,9 +104,8 @@ int main(int argc, char** argv)
     char* toolkitArguments[] = {argv[0], nullptr};
     const int status = wxEntry(toolkitArgumentCount, toolkitArguments);
     if (!MyApp::started()) {
-        std::fprintf(stderr, "orvane: no display to open the window on; --export, --figures and "
-                             "--trace need none\n");
-        return kFailureStatus;
+        return commandFailure(kFailureStatus, "no display to open the window on; --export, "
+                                              "--figures and --trace need none");
     }
     return status;
 }
