@@ -15,4 +15,6 @@ enum CommandId {
     ID_TOGGLE_AUTOSCALE = 6009,
     ID_SHOW_HELP = 6010,
     ID_SHOW_ABOUT = 6011,
+    ID_SAVE_PAGE = 6012,
+    ID_SAVE_TRACE = 6013,
 };

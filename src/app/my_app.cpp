@@ -33,10 +33,12 @@ bool printed(const std::string& text)
 }  // namespace
 
 ModelParameters MyApp::startParameters;
+std::optional<unsigned> MyApp::startSeed;
 
-void MyApp::setStartParameters(const ModelParameters& parameters)
+void MyApp::setStart(const ModelParameters& parameters, std::optional<unsigned> seed)
 {
     startParameters = parameters;
+    startSeed = seed;
 }
 
 bool MyApp::started_ = false;
@@ -52,7 +54,7 @@ bool MyApp::OnInit()
     wxLog::EnableLogging(true);
     if (!wxApp::OnInit())
         return false;
-    auto* frame = new MyFrame(wxSize(kWindowWidth, kWindowHeight), startParameters);
+    auto* frame = new MyFrame(wxSize(kWindowWidth, kWindowHeight), startParameters, startSeed);
     frame->Show(true);
     return true;
 }
@@ -95,7 +97,7 @@ int main(int argc, char** argv)
     if (line.withoutWindow())
         return runWithoutWindow(line, argv[0]);
 
-    MyApp::setStartParameters(line.parameters);
+    MyApp::setStart(line.parameters, line.seed);
     // Until the window starts, the toolkit's own complaints (a timestamped
     // "Unable to initialize GTK+" where there is no display) are held
     // back: the program says what went wrong in its own one line.

@@ -4,10 +4,13 @@
 
 #include <wx/app.h>
 
+#include <optional>
+
 class MyApp : public wxApp {
 public:
-    // The values the window starts with, from the command line.
-    static void setStartParameters(const ModelParameters& parameters);
+    // The values the window starts with, and the seed of its draws if
+    // given, from the command line.
+    static void setStart(const ModelParameters& parameters, std::optional<unsigned> seed);
 
     // Whether the toolkit started and the window was begun: not where
     // there is no display.
@@ -21,5 +24,6 @@ public:
 
 private:
     static ModelParameters startParameters;
+    static std::optional<unsigned> startSeed;
     static bool started_;
 };

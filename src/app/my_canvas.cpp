@@ -1,31 +1,75 @@
 #include "my_canvas.h"
 
+#include "page_geometry.h"
 #include "page_renderer.h"
 
+#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
+
+#include <utility>
 
 wxBEGIN_EVENT_TABLE(MyCanvas, wxScrolledWindow)
     EVT_PAINT(MyCanvas::OnPaint)
 wxEND_EVENT_TABLE()
 
 MyCanvas::MyCanvas(wxFrame* owner, const DrawingSettings& settings,
-                   const ModelParameters& parameters, RandomSource& random)
+                   const ModelParameters& parameters, RandomSource& random,
+                   std::optional<unsigned> seed)
     : wxScrolledWindow(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL,
                        "panel"),
-      settings_(settings), parameters_(parameters), random_(random)
+      settings_(settings), parameters_(parameters), random_(random), seedOfNextDrawing_(seed),
+      shownDraws_(page::kPageDrawModulus)
 {
+    // The page keeps its own white, the white of its pictures, whatever
+    // the desktop's theme: under a dark one the canvas would clear to the
+    // theme's grey and the page's black texts would vanish on it.
+    SetBackgroundColour(*wxWHITE);
 }
 
+// Drawn into a bitmap first, then shown: the screen's pixels are those of
+// the page's PNG, rasterised by the same code. Drawn straight, an X
+// server's own rasteriser would shade the trace's edges a few levels
+// apart.
 void MyCanvas::OnPaint(wxPaintEvent&)
 {
-    wxPaintDC dc(this);
+    // At the desktop's scale, so that the page is as sharp as drawn
+    // straight.
+    const wxSize size = GetClientSize();
+    if (size.x <= 0 || size.y <= 0) {
+        wxPaintDC nothingToShow(this);
+        return;
+    }
+    const double scale = GetContentScaleFactor();
+    if (!paintBuffer_.IsOk() || paintBuffer_.GetLogicalSize() != size ||
+        paintBuffer_.GetScaleFactor() != scale)
+        paintBuffer_.CreateWithDIPSize(size, scale, 24);
+    wxBufferedPaintDC dc(this, paintBuffer_);
     Draw(dc);
 }
 
 void MyCanvas::Draw(wxDC& dc)
 {
-    renderPage(dc, parameters_, random_, PageTarget{PageSurface::raster, view().scroll}, settings_);
+    shownParameters_ = parameters_;
+    shownSeed_ = std::exchange(seedOfNextDrawing_, std::nullopt);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    renderPage(dc, parameters_, shownDraws_.start(random_),
+               PageTarget{PageSurface::raster, view().scroll}, settings_);
+}
+
+RandomSource& MyCanvas::randomSource()
+{
+    seedOfNextDrawing_.reset();
+    return random_;
+}
+
+std::optional<ShownPage> MyCanvas::shownPage() const
+{
+    if (!shownParameters_)
+        return std::nullopt;
+    PageView shown = view();
+    shown.parameters = *shownParameters_;
+    return ShownPage{shown, shownDraws_.again(), shownSeed_};
 }
 
 PageView MyCanvas::view() const

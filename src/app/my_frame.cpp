@@ -6,11 +6,16 @@
 #include "key_routing.h"
 #include "message_texts.h"
 #include "my_canvas.h"
+#include "page_saving.h"
 #include "program_random.h"
 
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+
+#include <string>
 
 namespace {
 
@@ -18,11 +23,23 @@ constexpr int kScrollPixelsPerUnit = 10;
 constexpr int kScrollUnitsX = 100;  // a 1000 x 2400 page
 constexpr int kScrollUnitsY = 240;
 
+constexpr const char* kSavePageCaption = "Save page as";
+constexpr const char* kSaveTraceCaption = "Save trace as";
+constexpr const char* kNotSavedCaption = "Not saved";
+
+void tellSaveFailure(wxWindow* parent, const std::string& path, const std::string& reason)
+{
+    wxMessageBox(wxString::FromUTF8("Cannot save " + path + ": " + reason), kNotSavedCaption,
+                 wxOK | wxICON_ERROR, parent);
+}
+
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_REFRESH_GRAPH, MyFrame::OnRedraw)
     EVT_MENU(ID_COPY_CLIPBOARD, MyFrame::OnCopy)
+    EVT_MENU(ID_SAVE_PAGE, MyFrame::OnSavePage)
+    EVT_MENU(ID_SAVE_TRACE, MyFrame::OnSaveTrace)
     EVT_MENU(wxID_EXIT, MyFrame::OnExit)
     EVT_MENU(ID_TOGGLE_AUTOSCALE, MyFrame::OnToggleAutoScale)
     EVT_MENU(ID_TOGGLE_DYNAMIC, MyFrame::OnToggleDynamic)
@@ -37,7 +54,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_SHOW_ABOUT, MyFrame::OnShowAbout)
 wxEND_EVENT_TABLE()
 
-MyFrame::MyFrame(const wxSize& size, const ModelParameters& start)
+MyFrame::MyFrame(const wxSize& size, const ModelParameters& start, std::optional<unsigned> seed)
     : wxFrame(nullptr, wxID_ANY, kWindowTitle, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE,
               "frame"),
       parameters_(start)
@@ -57,16 +74,17 @@ MyFrame::MyFrame(const wxSize& size, const ModelParameters& start)
     CreateStatusBar(2, wxSTB_DEFAULT_STYLE, 0, "status_line");
     SetStatusText("F1=Help, F10=About", 0);
 
-    canvas = new MyCanvas(this, drawingSettings_, parameters_, programRandom());
+    canvas = new MyCanvas(this, drawingSettings_, parameters_, programRandom(), seed);
     canvas->SetScrollbars(kScrollPixelsPerUnit, kScrollPixelsPerUnit, kScrollUnitsX, kScrollUnitsY,
                           0, 0, false);
 }
 
 wxMenuBar* MyFrame::buildMenuBar(MenuKeys& menuKeys)
 {
+    // Labels are UTF-8 ("Save page as…"), whatever the locale.
     const auto command = [&menuKeys](wxMenu* menu, int id, const char* label, const char* help) {
-        menu->Append(id, label, help);
-        menuKeys.noteLabel(id, label);
+        menu->Append(id, wxString::FromUTF8(label), help);
+        menuKeys.noteLabel(id, wxString::FromUTF8(label));
     };
 
     auto* file = new wxMenu;
@@ -74,6 +92,9 @@ wxMenuBar* MyFrame::buildMenuBar(MenuKeys& menuKeys)
     file->AppendSeparator();
     command(file, ID_REFRESH_GRAPH, "Redraw s11\t", "Refresh graph");
     command(file, ID_COPY_CLIPBOARD, "Copy\tCtrl-C", "Copy to clipboard");
+    command(file, ID_SAVE_PAGE, "Save page as\u2026\tCtrl-S", "Save the page on the screen");
+    command(file, ID_SAVE_TRACE, "Save trace as\u2026\tCtrl-T",
+            "Save the trace on the screen as CSV");
     file->AppendSeparator();
     command(file, wxID_EXIT, "Exit\tCtrl-X", "Exit");
 
@@ -116,6 +137,40 @@ void MyFrame::OnRedraw(wxCommandEvent&)
 void MyFrame::OnCopy(wxCommandEvent&)
 {
     copyPageToClipboard(*canvas);
+}
+
+// A save takes the page of the last paint before its dialog opens: the
+// dialog's closing makes the canvas paint again, with new noise. The
+// dialog starts in the current directory: nothing is remembered between
+// runs.
+void MyFrame::OnSavePage(wxCommandEvent&)
+{
+    std::optional<ShownPage> shown = canvas->shownPage();
+    if (!shown)
+        return;
+    wxFileDialog dialog(this, kSavePageCaption, wxGetCwd(), wxEmptyString,
+                        wxString::FromUTF8(pictureFileTypes()), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const SaveTarget target =
+        pictureSaveTarget(dialog.GetPath().utf8_string(), dialog.GetFilterIndex());
+    if (std::optional<std::string> failure = savePicture(
+            std::move(*shown), *target.format, target.path, canvas->GetContentScaleFactor()))
+        tellSaveFailure(this, target.path, *failure);
+}
+
+void MyFrame::OnSaveTrace(wxCommandEvent&)
+{
+    std::optional<ShownPage> shown = canvas->shownPage();
+    if (!shown)
+        return;
+    wxFileDialog dialog(this, kSaveTraceCaption, wxGetCwd(), wxEmptyString, "CSV (*.csv)|*.csv",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const std::string path = traceSavePath(dialog.GetPath().utf8_string());
+    if (std::optional<std::string> failure = saveTrace(std::move(*shown), path))
+        tellSaveFailure(this, path, *failure);
 }
 
 void MyFrame::OnExit(wxCommandEvent&)

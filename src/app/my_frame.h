@@ -5,6 +5,8 @@
 
 #include <wx/frame.h>
 
+#include <optional>
+
 class MenuKeys;
 class MyCanvas;
 
@@ -12,7 +14,10 @@ class MyCanvas;
 class MyFrame : public wxFrame {
 public:
     // The window starts with `start`'s values; the keys step on from there.
-    MyFrame(const wxSize& size, const ModelParameters& start);
+    // `seed`: the one the run's draws start from, if the command line gave
+    // one.
+    MyFrame(const wxSize& size, const ModelParameters& start,
+            std::optional<unsigned> seed = std::nullopt);
 
     MyCanvas* canvas;
 
@@ -21,9 +26,11 @@ private:
     wxMenuBar* buildMenuBar(MenuKeys& menuKeys);
 
     // Command handlers: a parameter step and its repaint, a toggle, a
-    // repaint alone, a message box, the copy, or the exit.
+    // repaint alone, a message box, the copy, a save, or the exit.
     void OnRedraw(wxCommandEvent& event);
     void OnCopy(wxCommandEvent& event);
+    void OnSavePage(wxCommandEvent& event);
+    void OnSaveTrace(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnToggleAutoScale(wxCommandEvent& event);
     void OnToggleDynamic(wxCommandEvent& event);

@@ -26,6 +26,11 @@ public:
     void fill(int* values, int count) override;
     void countRemainders(int count, unsigned modulus, int* counts) override;
 
+    std::unique_ptr<RandomSource> duplicate() const override
+    {
+        return std::make_unique<AdditiveFeedbackGenerator>(*this);
+    }
+
 private:
     static constexpr int kWords = 31;  // glibc's degree for its default state
     static constexpr int kSeparation = 3;

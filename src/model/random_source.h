@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 // Where the noise comes from. The program uses the C library's rand(),
 // never seeded; tests hand in scripted values instead.
@@ -34,6 +35,11 @@ public:
             count -= length;
         }
     }
+
+    // A second source that gives the values this one gives from here on,
+    // leaving this one where it is; null where the state cannot be had
+    // (rand() keeps its own).
+    virtual std::unique_ptr<RandomSource> duplicate() const { return nullptr; }
 };
 
 // x % modulus for every 32-bit x, by one multiplication: a division costs

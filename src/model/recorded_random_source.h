@@ -42,6 +42,16 @@ public:
 
     std::vector<std::uint16_t> takeKept() { return std::move(kept_); }
 
+    // The values kept so far.
+    const std::vector<std::uint16_t>& kept() const { return kept_; }
+
+    // Keeps on into `room`, emptied first: its memory serves again.
+    void adopt(std::vector<std::uint16_t> room)
+    {
+        kept_ = std::move(room);
+        kept_.clear();
+    }
+
 private:
     RandomSource& source_;
     Remainder keptModulus_;

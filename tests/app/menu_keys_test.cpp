@@ -5,6 +5,9 @@
 #include <gtk/gtk.h>
 #include <wx/menu.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct KeyCase {
@@ -24,6 +27,8 @@ const KeyCase kKeyCases[] = {
     {"Ctrl-DOWN", wxACCEL_CTRL, WXK_DOWN, ID_NOISE_DOWN},
     {"Ctrl-C", wxACCEL_CTRL, 'C', ID_COPY_CLIPBOARD},
     {"Ctrl-X", wxACCEL_CTRL, 'X', wxID_EXIT},
+    {"Ctrl-S", wxACCEL_CTRL, 'S', ID_SAVE_PAGE},
+    {"Ctrl-T", wxACCEL_CTRL, 'T', ID_SAVE_TRACE},
     {"Alt-R", wxACCEL_ALT, 'R', ID_REDRAW_NOW},
     {"F1", wxACCEL_NORMAL, WXK_F1, ID_SHOW_HELP},
     {"F10", wxACCEL_NORMAL, WXK_F10, ID_SHOW_ABOUT},
@@ -84,4 +89,15 @@ TEST_F(MenuKeysTest, MenusShowTheArrowKeysThatGtkWouldNotBind)
         EXPECT_EQ(key, shown.gdkKey) << item->GetItemLabelText();
         EXPECT_EQ(modifiers, shown.modifiers) << item->GetItemLabelText();
     }
+}
+
+TEST_F(MenuKeysTest, FileMenuHasTheSavesBetweenCopyAndTheSeparatorAboveExit)
+{
+    wxMenu* file = frame->GetMenuBar()->GetMenu(0);
+    std::vector<std::string> labels;
+    for (const wxMenuItem* item : file->GetMenuItems())
+        labels.push_back(item->IsSeparator() ? "-" : item->GetItemLabelText().utf8_string());
+    const std::vector<std::string> expected{
+        "-", "-", "Redraw s11", "Copy", "Save page as\u2026", "Save trace as\u2026", "-", "Exit"};
+    EXPECT_EQ(labels, expected);
 }
