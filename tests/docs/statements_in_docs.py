@@ -70,6 +70,12 @@ class Statements:
         return printed
 
 
+def printed_by(printed, first_line):
+    if first_line not in printed:
+        raise AssertionError(f"docs/command-line.md has no block starting: {first_line}")
+    return printed[first_line]
+
+
 def trace_tables(text):
     samples, markers = (list(csv.DictReader(io.StringIO(table)))
                         for table in text.split("\n\n\n"))
@@ -89,7 +95,8 @@ def check_plot(s):
 
 def check_marker_example(s, printed):
     """The loud page of docs/command-line.md: marker 1 below the highest sample."""
-    lines = printed["# marker 1 against the trace's highest sample and the highest last sample"]
+    lines = printed_by(printed,
+                       "# marker 1 against the trace's highest sample and the highest last sample")
     read = {}
     for line in lines.splitlines():
         name, level_text, offset_text = re.fullmatch(
@@ -128,9 +135,9 @@ def check_start_noise(s):
     which the unit tests hold to the start), and the program's in watts."""
     start = json.loads(s.orvane("--figures"))["settings"]["No [dBm/Hz]"]
     helped = re.search(r"--noise=\S+\s.*?\(start (-[0-9.]+)\)", s.orvane("--help"), re.S)
-    for document, pattern in (
-            ("docs/reading-the-page.md", r"a noise density No of ([0-9.e-]+) W/Hz, (-[0-9.]+) dBm/Hz"),
-            ("docs/command-line.md", r"The noise density starts at ([0-9.e-]+) W/Hz, (-[0-9.]+) dBm/Hz")):
+    said_as = r"([0-9.e-]+) W/Hz, (-[0-9.]+) dBm/Hz"
+    for document, pattern in (("docs/reading-the-page.md", "a noise density No of " + said_as),
+                              ("docs/command-line.md", "The noise density starts at " + said_as)):
         watts, dbm = s.said(document, pattern)
         s.expect(f"{document} gives the start noise as {dbm} dBm/Hz, --help as "
                  f"{helped and helped.group(1)}", helped and dbm == helped.group(1))
@@ -153,7 +160,8 @@ def check_drift(s, printed):
     s.expect(f"the example's option is not the {given} MHz of the text", given == reached)
 
     block = "# P(+-B/2)/Ptot in dB where nine key steps land, and for --bandwidth 5"
-    shares = [line for line in printed[block].splitlines() if not line.startswith("P(")]
+    shares = [line for line in printed_by(printed, block).splitlines()
+              if not line.startswith("P(")]
     s.expect(f"the example prints {shares}", len(shares) == 2)
     if len(shares) == 2:
         for said, value in zip((keys_share, typed_share), shares):
