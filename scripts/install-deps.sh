@@ -37,8 +37,8 @@ headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # libreoffice-core; the fonts are fonts-dejavu-core's). inkscape: the
 # clients test opens the copy's SVG in it; librsvg2-bin: the pictures are
 # rasterised with rsvg-convert to hold them to the PNG.
-# gnuplot-nox: the README's command-line examples plot a trace, which
-# cli.readme_examples runs.
+# gnuplot-nox: docs/command-line.md's examples plot a trace, which
+# docs.statements runs.
 # clang, libclang-rt-dev: the fuzz tests (label fuzz), with the release's
 # clang and its libFuzzer (clang 14 on Debian 12, 19 on Debian 13).
 test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils shellcheck poppler-utils

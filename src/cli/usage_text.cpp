@@ -11,16 +11,18 @@ constexpr const char* kSummary =
     "added.";
 constexpr const char* kExitStatus =
     "Exit status: 0 on success, 1 when a picture cannot be drawn or a file written, or when the "
-    "reader of standard output goes away before it has everything (then nothing is said), 2 for "
-    "a bad command line.";
+    "reader of standard output has gone away before everything is written to it (then nothing is "
+    "said), 2 for a bad command line.";
 constexpr const char* kWindowNote =
     "Without --export, --figures or --trace the window opens with the values given, and the keys "
     "step on from there. With any of them, no window opens and no display is needed.";
+// The man page's notes, not --help's: --help says what each option does.
 constexpr const char* kValuesNote =
     "The options take their values as given. The window's keys step the IF bandwidth by 1/18 of "
-    "10 MHz, and each step rounds: nine steps down from 10 MHz give 0.4999999999999998 (44 "
-    "whole one-degree steps in the half band) where --bandwidth 5 gives 0.5 (45), so at "
-    "\"5.0 MHz\" the window may read one step lower: P(+-B/2)/Ptot -3.388 dB against -3.303 dB.";
+    "10 MHz, and each step rounds: nine steps down from 10 MHz give 4.999999999999998 MHz, 44 "
+    "whole one-degree steps in the half band, where --bandwidth 5 gives 45. So at \"5.0 MHz\" the "
+    "window may read one step lower than --bandwidth 5, as --bandwidth 4.999999999999998 does: "
+    "P(+-B/2)/Ptot -3.388 dB against -3.303 dB.";
 
 // An example: what it does, and the command.
 struct Example {
@@ -125,8 +127,7 @@ std::string roff(const std::string& text)
 std::string usageText(const std::vector<std::string>& extensions)
 {
     std::string text = "Usage: orvane [OPTION]...\n";
-    text += wrapped(kSummary, 0, 79) + "\n" + wrapped(kWindowNote, 0, 79) + "\n" +
-            wrapped(kValuesNote, 0, 79) + "\n\n";
+    text += wrapped(kSummary, 0, 79) + "\n" + wrapped(kWindowNote, 0, 79) + "\n\n";
     constexpr std::size_t kHelpColumn = 24;
     constexpr std::size_t kLineWidth = 79;
     for (const OptionSpec& option : optionTable()) {
@@ -148,8 +149,7 @@ std::string manPage(const std::string& version, const std::vector<std::string>& 
     std::string page = ".TH ORVANE 1 \"\" \"orvane " + version + "\" \"User Commands\"\n";
     page += ".SH NAME\norvane \\- spectrum analyser view of a BPSK signal with white noise\n";
     page += ".SH SYNOPSIS\n.B orvane\n[\\fIOPTION\\fR]...\n";
-    page += ".SH DESCRIPTION\n" + roff(kSummary) + "\n.PP\n" + roff(kWindowNote) + "\n.PP\n" +
-            roff(kValuesNote) + "\n";
+    page += ".SH DESCRIPTION\n" + roff(kSummary) + "\n.PP\n" + roff(kWindowNote) + "\n";
     page += ".SH OPTIONS\n";
     for (const OptionSpec& option : optionTable())
         page += ".TP\n.B " + roff(optionSynopsis(option)) + "\n" +
@@ -159,6 +159,7 @@ std::string manPage(const std::string& version, const std::vector<std::string>& 
         page += roff(std::string(example.purpose) + ":") + "\n.PP\n.nf\n.RS\n" +
                 roff(example.command) + "\n.RE\n.fi\n.PP\n";
     page += ".SH EXIT STATUS\n" + roff(kExitStatus) + "\n";
+    page += ".SH NOTES\n" + roff(kValuesNote) + "\n";
     return page;
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
+#include <set>
+#include <sstream>
+#include <string>
 
 TEST(MessageTexts, HelpListsEveryKeyWithItsBlanksAndEndsEachLine)
 {
@@ -19,6 +23,42 @@ TEST(MessageTexts, HelpListsEveryKeyWithItsBlanksAndEndsEachLine)
                           "\n"
                           "F1    = Help.\n"
                           "F10   = About.\n");
+}
+
+// The README's key table says which of its keys the help box leaves out
+// (it keeps its own text): exactly those it lists on no line.
+TEST(MessageTexts, ReadmeNamesTheKeysTheHelpLeavesOut)
+{
+    std::ifstream file(ORVANE_README);
+    ASSERT_TRUE(file) << ORVANE_README;
+    std::stringstream readme;
+    readme << file.rdbuf();
+    const std::string whole = readme.str();
+    const std::size_t section = whole.find("\n## Keys\n");
+    ASSERT_NE(section, std::string::npos);
+    const std::string text = whole.substr(section, whole.find("\n## ", section + 1) - section);
+
+    const std::string help = "\n" + helpText();
+    std::set<std::string> leftOut;
+    const std::regex row(R"(\n\| ([A-Z][^|]*?) \| [A-Z][^|]* \| [^\n]*)");
+    for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it) {
+        std::stringstream keys((*it)[1].str());
+        for (std::string key; std::getline(keys, key, '/');) {
+            key = std::regex_replace(key, std::regex("^ +| +$"), "");
+            if (!std::regex_search(help, std::regex("\n" + key + " +=")))
+                leftOut.insert(key);
+        }
+    }
+    ASSERT_FALSE(leftOut.empty()) << "no key table read from the README";
+
+    std::smatch said;
+    ASSERT_TRUE(std::regex_search(text, said, std::regex(R"(lists the keys but ([^|/]+?) /)")));
+    std::set<std::string> named;
+    const std::string list = std::regex_replace(said[1].str(), std::regex(",? and "), ", ");
+    std::stringstream names(list);
+    for (std::string name; std::getline(names, name, ',');)
+        named.insert(std::regex_replace(name, std::regex("^ +| +$"), ""));
+    EXPECT_EQ(named, leftOut) << said[0];
 }
 
 // The toolkit line names the version the build found, not a fixed one: it

@@ -26,7 +26,7 @@ pdfinfo page.pdf | grep -qx 'Pages: *1' || fail "page.pdf is not a one-page PDF"
 python3 -c 'import sys, xml.etree.ElementTree as t; t.parse(sys.argv[1])' page.svg ||
     fail "page.svg is not well-formed XML"
 [[ $(identify -format '%m' page.png) == PNG ]] || fail "page.png is not a PNG"
-[[ $(identify -format '%m' trace.png) == PNG ]] || fail "trace.png is not a PNG"
+head -n 1 trace.csv | grep -q '^pass,point,sample,' || fail "trace.csv holds no trace: $(head -n 1 trace.csv)"
 python3 - stdout.txt sweep.csv <<'PY' || fail "the figures or the sweep are not what the README says"
 import csv, json, sys
 figures = json.load(open(sys.argv[1]))

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # --export - writes the picture to standard output, in the format --format
-# names: the very bytes of the file export, which say what they are. A reader that stops early ends
-# the program quietly with status 1, and nothing is left behind.
+# names: the very bytes of the file export, which say what they are. A reader that goes away
+# ends the program quietly with status 1 where a write finds it gone, and nothing is left
+# behind; the files the run exports are written either way.
 # Usage: standard_output.sh ORVANE
 set -euo pipefail
 orvane=$(realpath "$1")
@@ -53,6 +54,27 @@ statuses=$("$orvane" --seed 3 --export - --format svg 2>err | (exec 0<&-; sleep 
            echo "${PIPESTATUS[*]}")
 [[ $statuses == "1 0" ]] || fail "a closed pipe gave the statuses $statuses, not 1 0"
 [[ ! -s err ]] || fail "a closed pipe said $(<err)"
+
+# A reader that stops after ten bytes: an output larger than the pipe's
+# buffer (64 KiB) ends the run with status 1, saying nothing; a smaller one
+# goes into the buffer whole, and the run ends with 0.
+while read -r status output; do
+    read -r -a arguments <<<"$output"
+    size=$("$orvane" --seed 3 "${arguments[@]}" | wc -c)
+    (((size > 65536) == status)) || fail "$output: $size bytes, and the table expects status $status"
+    statuses=$("$orvane" --seed 3 --export kept.svg "${arguments[@]}" 2>err | head -c 10 >/dev/null
+               echo "${PIPESTATUS[*]}")
+    [[ $statuses == "$status 0" ]] || fail "$output | head -c 10 gave the statuses $statuses"
+    [[ ! -s err ]] || fail "$output | head -c 10 said $(<err)"
+    cmp -s kept.svg page.svg || fail "$output | head -c 10: the file the run exports is not the page"
+    rm kept.svg
+done <<'CASES'
+1 --export - --format png
+1 --trace=csv
+0 --export - --format svg
+0 --export - --format pdf
+0 --figures
+CASES
 [[ -z $(ls -A tmp) ]] || fail "left in the temporary directory: $(ls -A tmp)"
 [[ $(find . -mindepth 1 | sort | tr '\n' ' ') == "./both.svg ./described.svg ./err ./info ./out-both.svg ./out.pdf ./out.png ./out.svg ./page.pdf ./page.png ./page.svg ./tmp " ]] ||
     fail "left $(find . -mindepth 1)"

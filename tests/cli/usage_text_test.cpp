@@ -1,12 +1,18 @@
 // --help and the man page come from the one option table: every option is
 // in both, with its range where it has one.
 
+#include "model_parameters.h"
 #include "option_table.h"
+#include "spectrum_model.h"
+#include "units.h"
 #include "usage_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
 #include <string>
 
 namespace {
@@ -67,6 +73,49 @@ TEST(UsageText, PrintsEachStartToItsLastDigit)
             << printed;
     }
     EXPECT_NE(help.find("(start -156.99)"), std::string::npos);
+}
+
+// The man page's note on the keys' drift holds what the model does: the
+// bandwidth nine key steps down from the start reach, and the band share
+// of that bandwidth against --bandwidth 5's, to the note's last digit.
+// --help leaves the note out: it says what each option does.
+TEST(UsageText, ManPageNoteOnTheKeysDriftIsTheModels)
+{
+    std::string man;  // roff's \- read as a hyphen again
+    const std::string roffed = manPage("1.2.3", kExtensions);
+    for (std::size_t i = 0; i < roffed.size(); ++i)
+        if (!(roffed[i] == '\\' && i + 1 < roffed.size() && roffed[i + 1] == '-'))
+            man += roffed[i];
+    std::smatch note;
+    ASSERT_TRUE(std::regex_search(
+        man, note,
+        std::regex(
+            R"(nine steps down from 10 MHz give ([0-9.]+) MHz[\s\S]*as --bandwidth ([0-9.]+) )"
+            R"(does: P\(\+-B/2\)/Ptot (-[0-9.]+) dB against (-[0-9.]+) dB)")))
+        << man;
+
+    ModelParameters keys;
+    ASSERT_EQ(units::bandwidthToMhz(keys.bandwidth), 10.0);
+    for (int step = 0; step < 9; ++step)
+        keys.decreaseBandwidth();
+    EXPECT_EQ(std::strtod(note[1].str().c_str(), nullptr), units::bandwidthToMhz(keys.bandwidth));
+
+    // The band share, printed as the note prints it: to three decimals.
+    const auto shareDb = [](double megahertz) {
+        ModelParameters parameters;
+        parameters.bandwidth = units::mhzToBandwidth(megahertz);
+        SpectrumStatistics statistics;
+        computeDisplayRange(parameters, statistics);
+        computeBandPower(statistics);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f", statistics.inBandFractionDb);
+        return std::string(text);
+    };
+    EXPECT_EQ(note[3].str(), shareDb(std::strtod(note[2].str().c_str(), nullptr)));
+    EXPECT_EQ(note[4].str(), shareDb(5.0));
+    EXPECT_NE(note[3].str(), note[4].str());
+
+    EXPECT_EQ(usageText(kExtensions).find("nine steps"), std::string::npos);
 }
 
 }  // namespace

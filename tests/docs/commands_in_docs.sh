@@ -22,8 +22,14 @@ known README.md "git clone <this repository> orvane && cd orvane" \
     "elsewhere: fresh.debian12 and fresh.debian13 clone the sources on fresh roots and run scripts/run.sh and scripts/test.sh --setup there as a user with sudo; scripts/test.sh --quick and scripts/test.sh are the test command that runs this test"
 known README.md "# the page for A = 3.16 mV, No = -150 dBm/Hz, B = 5 MHz in dynamic mode" \
     "elsewhere: cli.readme_examples runs it with the built program as orvane and checks what it leaves; fresh.debian12 and fresh.debian13 run it with the program scripts/run.sh installed"
-known README.md "cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \\" \
+known docs/packaging.md "cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \\" \
     "run packagers_block"
+for first_line in "# what the page plots, as numbers, and a plot of it with gnuplot" \
+    "# marker 1 against the trace's highest sample and the highest last sample" \
+    "# P(+-B/2)/Ptot in dB where nine key steps land, and for --bandwidth 5"; do
+    known docs/command-line.md "$first_line" \
+        "elsewhere: docs.statements runs every block of docs/command-line.md with the built program as orvane and checks what it prints against the text beside it"
+done
 known docs/testing.md "ORVANE_TEST_EXCLUDE='fresh|windows' scripts/test.sh" \
     "not run: it is the test command, which runs this test; run from here it would take 40 minutes and run this test again"
 known docs/testing.md "build/fuzz/command_line_fuzz -max_total_time=600 -print_final_stats=1 \\" \
