@@ -4,7 +4,8 @@
 # every pass in the copy in dynamic mode with a bitmap and a PNG of one
 # size beside it, the help box on F1, and Ctrl-X ending it with status 0,
 # the picture staying on the clipboard; then its command line without a
-# display: an exported metafile and the figures.
+# display: an exported metafile and the figures. Between them, the two
+# saves of the File menu.
 # shellcheck source=wine_lib.sh
 source "$(dirname "$0")/wine_lib.sh"
 
@@ -64,6 +65,47 @@ read_clipboard
 expect_fact "metafile yes"
 expect_text "Pe    = -49.00 dBm"
 
+# File, Save page as… (Ctrl-S) and Save trace as… (Ctrl-T), through wine's
+# own file dialog, which starts in the current folder: a name typed in it
+# and Return. The first paint of --seed 7 as a metafile that names the
+# seed, then the trace of the paint after it (the dialog's closing paints
+# anew).
+saves=$work_dir/saves
+mkdir "$saves"
+cd "$saves" || fail "no folder $saves"
+start_orvane --seed 7
+file_is_there() { [[ -s $1 ]]; }
+save_with_dialog() {
+    local key=$1 dialog_name=$2 file_name=$3 dialog
+    xdotool windowfocus --sync "$window"
+    press "$key"
+    dialog=$(timeout "$TIMEOUT_SECONDS" xdotool search --sync --onlyvisible --name "$dialog_name" |
+        head -n 1) || true
+    [[ -n $dialog ]] || fail "$key opened no window named '$dialog_name'"
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 50 "$file_name"
+    press Return
+}
+save_with_dialog ctrl+s '^Save page as$' page.emf
+wait_until file_is_there page.emf || fail "Ctrl-S and page.emf saved nothing"
+"$windows_scripts/wine-run.sh" "$CLIPBOARD_READER" --file page.emf >"$work_dir/clipboard" ||
+    fail "the saved page.emf is no metafile"
+expect_text "Pe    = -50.00 dBm"
+expect_fact "trace-polylines 1"
+grep -q '^description Orvane .*seed 7' "$work_dir/clipboard" ||
+    fail "the first paint's metafile does not name seed 7: $(grep '^description' "$work_dir/clipboard")"
+save_with_dialog ctrl+t '^Save trace as$' trace
+wait_until file_is_there trace.csv || fail "Ctrl-T and trace saved no trace.csv"
+rows=$(awk 'NR > 1 && $0 == "" { exit } NR > 1 { n++ } END { print n + 0 }' trace.csv)
+((rows == 16515)) || fail "the saved trace has $rows rows of samples, not 16515"
+grep -q '^marker,name,' trace.csv || fail "the saved trace has no markers"
+xdotool windowfocus --sync "$window"
+press ctrl+x
+status=0
+wait "$orvane_pid" || status=$?
+orvane_pid=""
+((status == 0)) || fail "Ctrl-X after the saves ended the program with status $status"
+cd "$work_dir" || fail "no folder $work_dir"
 # The command line, with no display: a metafile whose texts hold the panel,
 # and the figures, printed to the console the program was started from.
 (cd "$work_dir" && DISPLAY="" "$windows_scripts/wine-run.sh" "$INSTALLED_PROGRAM" --seed 3 \
