@@ -1,0 +1,64 @@
+#include "canvas_commands.h"
+
+#include <utility>
+
+CanvasCommands::CanvasCommands(TextMeasure measure) : measure_(std::move(measure)) {}
+
+void CanvasCommands::clear()
+{
+    commands_.clear();
+    textBytes_.clear();
+}
+
+std::int32_t CanvasCommands::styleCode(const DrawStyle& style)
+{
+    return static_cast<std::int32_t>(style.lineColour) |
+           static_cast<std::int32_t>(style.lineStyle) << 2 |
+           static_cast<std::int32_t>(style.filledWhite) << 4 |
+           static_cast<std::int32_t>(style.font == PageFont::title) << 5 |
+           static_cast<std::int32_t>(style.textColour) << 6;
+}
+
+void CanvasCommands::line(const AxisLine& line, const DrawStyle& style)
+{
+    commands_.insert(commands_.end(),
+                     {kLine, styleCode(style), line.fromX, line.fromY, line.toX, line.toY});
+}
+
+void CanvasCommands::text(const std::string& text, int x, int y, const DrawStyle& style)
+{
+    commands_.insert(commands_.end(),
+                     {kText, styleCode(style), x, y, static_cast<std::int32_t>(textBytes_.size()),
+                      static_cast<std::int32_t>(text.size())});
+    textBytes_ += text;
+}
+
+void CanvasCommands::rectangle(const PageRect& rect, const DrawStyle& style)
+{
+    commands_.insert(commands_.end(),
+                     {kRectangle, styleCode(style), rect.x, rect.y, rect.width, rect.height});
+}
+
+void CanvasCommands::vertices(Code code, const std::vector<PagePoint>& points,
+                              const DrawStyle& style)
+{
+    commands_.insert(commands_.end(),
+                     {code, styleCode(style), static_cast<std::int32_t>(points.size())});
+    for (const PagePoint& point : points)
+        commands_.insert(commands_.end(), {point.x, point.y});
+}
+
+void CanvasCommands::points(const std::vector<PagePoint>& points, const DrawStyle& style)
+{
+    vertices(kPoints, points, style);
+}
+
+void CanvasCommands::polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style)
+{
+    this->vertices(kPolyline, vertices, style);
+}
+
+PageSize CanvasCommands::textSize(const std::string& text, PageFont font)
+{
+    return measure_(text, font);
+}
