@@ -64,13 +64,13 @@ std::variant<CommandLine, UsageError> parseAddress(const std::vector<AddressPart
     for (const AddressPart& part : parts) {
         if (part.name.empty() && !part.value)
             continue;  // "?&" and the like
-        const std::string spelledPart = "--" + part.name;
+        // An option the page has no use for is refused here; any other
+        // word, known or not, goes to the parser, which says what is wrong.
         const OptionSpec* option = findOption(part.name);
-        if (option == nullptr)
-            return UsageError{"unknown option '" + shown(spelledPart) + "'"};
-        if (!setsThePage(*option))
+        if (option != nullptr && !setsThePage(*option))
             return UsageError{spelled(*option) + " has no place in a page's address"};
-        arguments.push_back(part.value ? spelledPart + "=" + *part.value : spelledPart);
+        const std::string argument = "--" + part.name;
+        arguments.push_back(part.value ? argument + "=" + *part.value : argument);
     }
     return parseCommandLine(arguments);
 }

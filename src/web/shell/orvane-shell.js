@@ -100,7 +100,7 @@
     let ratio = 1;
     const fontMetrics = [];  // per font: advance, height, ascent
     const menuItems = [];    // every item element with its entry
-    const stats = { paints: 0, lastPaintMs: 0, firstPaintAt: 0 };
+    const stats = { paints: 0, lastPaintMs: 0, firstPaintAt: 0, copies: 0 };
 
     // --- Drawing ---------------------------------------------------------
 
@@ -312,7 +312,7 @@
         const png = await pngBlob();
         try {
             await navigator.clipboard.write([new ClipboardItem({ "image/png": png })]);
-            messageLine.textContent = "";
+            stats.copies += 1;
         } catch (error) {
             messageLine.textContent = "The page could not be copied: " + error.message;
         }
