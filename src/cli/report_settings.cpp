@@ -2,8 +2,8 @@
 
 #include "units.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -14,10 +14,11 @@ std::string setting(double value)
 {
     if (!std::isfinite(value))
         return "null";
+    // printf's %g, which std::to_chars's general format is defined as: also
+    // where a C++ library lacks the latter for floating point (emscripten's).
     char text[32];
-    const auto result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSettingDigits);
-    return std::string(text, result.ptr);
+    std::snprintf(text, sizeof text, "%.*g", kSettingDigits, value);
+    return text;
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "page_session.h"
 
+#include "app_version.h"
 #include "command_ids.h"
 #include "program_random.h"
 #include "readable_texts.h"
 #include "seen_draws.h"
+#include "spectrum_model.h"
 #include "spectrum_page.h"
+#include "svg_painter.h"
+#include "trace_recording.h"
 #include "units.h"
 
 #include <cstdio>
@@ -27,6 +31,8 @@ std::string PageSession::start(const std::vector<AddressPart>& address)
         message = "orvane: " + std::get<UsageError>(parsed).message;
     }
     startProgramRandom(seed_);
+    paintsSinceStart_ = 0;
+    lastNoise_.reset();
     return message;
 }
 
@@ -43,6 +49,10 @@ PageSize PageSession::measure(const std::string& text, PageFont font) const
 void PageSession::paint()
 {
     commands_.clear();
+    lastParameters_ = parameters_;
+    if (const auto* own = dynamic_cast<const AdditiveFeedbackGenerator*>(&programRandom()))
+        lastNoise_ = *own;
+    ++paintsSinceStart_;
     SeenDraws seen(commands_);
     ReadableTexts readable(seen);
     drawSpectrumPage(readable, parameters_, programRandom());
@@ -94,4 +104,41 @@ std::string PageSession::parametersText() const
                   units::wattsPerHzToDbmPerHz(parameters_.noiseDensity),
                   units::bandwidthToMhz(parameters_.bandwidth));
     return text;
+}
+
+std::string PageSession::svg() const
+{
+    if (!lastNoise_)
+        return {};
+    AdditiveFeedbackGenerator noise = *lastNoise_;
+    SvgPainter svg([this](const std::string& t, PageFont font) { return measure(t, font); },
+                   metrics_.textAscent, metrics_.titleAscent);
+    SeenDraws seen(svg);
+    ReadableTexts readable(seen);
+    drawSpectrumPage(readable, lastParameters_, noise);
+
+    std::string pageTitle = readable.lines().empty() ? "" : readable.lines().front();
+    while (!pageTitle.empty() && pageTitle.back() == ' ')
+        pageTitle.pop_back();
+    const ModelParameters& p = lastParameters_;
+    char settings[200];
+    std::snprintf(settings, sizeof settings,
+                  "A = %.12g mV, No = %.12g dBm/Hz, B = %.12g MHz, auto scale %s, dynamic %s",
+                  units::voltsToMillivolts(p.amplitude),
+                  units::wattsPerHzToDbmPerHz(p.noiseDensity), units::bandwidthToMhz(p.bandwidth),
+                  p.autoScale != 0 ? "on" : "off", p.dynamic() ? "on" : "off");
+    std::string description = std::string("Orvane ") + kProjectVersion + ": " + settings;
+    // The seed draws this page again only where it is its first drawing.
+    if (seed_ && paintsSinceStart_ == 1)
+        description += ", seed " + std::to_string(*seed_);
+    return svg.picture(pageTitle, description);
+}
+
+std::string PageSession::traceCsv() const
+{
+    if (!lastNoise_)
+        return {};
+    AdditiveFeedbackGenerator noise = *lastNoise_;
+    const SpectrumStatistics statistics = computeStatistics(lastParameters_, noise);
+    return traceAsCsv(recordTrace(lastParameters_, statistics, noise));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "additive_feedback_generator.h"
 #include "canvas_commands.h"
 #include "model_parameters.h"
 #include "page_address.h"
@@ -17,9 +18,11 @@ public:
     // canvas draws them (the glyphs stand one advance apart).
     struct FontMetrics {
         int textAdvance = 7;
-        int textHeight = 14;
+        int textHeight = 15;
+        int textAscent = 12;
         int titleAdvance = 10;
         int titleHeight = 19;
+        int titleAscent = 15;
     };
 
     PageSession();
@@ -44,6 +47,12 @@ public:
     // The parameters as a screen reader announces a step.
     std::string parametersText() const;
 
+    // The last drawing again, from the same noise: as an SVG picture, and
+    // what it plots as the CSV of --trace=csv. Empty before the first
+    // paint, and where the noise does not come from the own generator.
+    std::string svg() const;
+    std::string traceCsv() const;
+
     const CanvasCommands& drawing() const { return commands_; }
     // The texts outside the plot's passes, one a line.
     const std::string& readableLines() const { return readableLines_; }
@@ -53,6 +62,10 @@ private:
 
     ModelParameters parameters_;
     std::optional<unsigned> seed_;
+    int paintsSinceStart_ = 0;
+    // Where the last drawing's noise began, and what it was drawn with.
+    std::optional<AdditiveFeedbackGenerator> lastNoise_;
+    ModelParameters lastParameters_;
     FontMetrics metrics_;
     CanvasCommands commands_;
     std::string readableLines_;

@@ -32,10 +32,11 @@ EMSCRIPTEN_KEEPALIVE void orvane_address_part(const char* name, int hasValue, co
     address.push_back({name, hasValue != 0 ? std::optional<std::string>(value) : std::nullopt});
 }
 
-EMSCRIPTEN_KEEPALIVE void orvane_font_metrics(int textAdvance, int textHeight, int titleAdvance,
-                                              int titleHeight)
+EMSCRIPTEN_KEEPALIVE void orvane_font_metrics(int textAdvance, int textHeight, int textAscent,
+                                              int titleAdvance, int titleHeight, int titleAscent)
 {
-    session.setFontMetrics({textAdvance, textHeight, titleAdvance, titleHeight});
+    session.setFontMetrics(
+        {textAdvance, textHeight, textAscent, titleAdvance, titleHeight, titleAscent});
 }
 
 // Starts from the address parts given so far; the message, or "".
@@ -94,6 +95,16 @@ EMSCRIPTEN_KEEPALIVE const char* orvane_address()
 EMSCRIPTEN_KEEPALIVE const char* orvane_parameters_text()
 {
     return handOut(session.parametersText());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* orvane_svg()
+{
+    return handOut(session.svg());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* orvane_trace_csv()
+{
+    return handOut(session.traceCsv());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* orvane_help_text()

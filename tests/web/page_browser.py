@@ -83,6 +83,12 @@ def svg_texts(svg):
     return texts
 
 
+def svg_texts_plain(svg):
+    """Each text of the page's own SVG: (text, x, baseline y)."""
+    return [(element.text or "", float(element.get("x")), float(element.get("y")))
+            for element in ElementTree.fromstring(svg).iter(SVG + "text")]
+
+
 def glyph_boxes(svg):
     """Where the export's texts lie, a pixel around: the glyphs' own
     antialiasing differs between the two rasterisers."""

@@ -4,8 +4,12 @@ address (good, bad and hostile values), the clipboard, and a page opened
 from its file that asks for nothing beyond its folder."""
 
 import json
+import pathlib
 import subprocess
+import tempfile
+import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 from selenium.common.exceptions import NoAlertPresentException
 from selenium.webdriver.common.action_chains import ActionChains
@@ -241,14 +245,65 @@ class PageCommands(unittest.TestCase):
             copy()
             page_browser.wait_for(self.driver,
                                   f"return window.orvanePage.stats.copies > {copies}")
-            size = self.driver.execute_async_script("""
+            held = self.driver.execute_async_script("""
                 const done = arguments[0];
                 navigator.clipboard.read().then(async (items) => {
-                    const blob = await items[0].getType("image/png");
-                    const bitmap = await createImageBitmap(blob);
-                    done([items[0].types, bitmap.width, bitmap.height]);
+                    const bitmap = await createImageBitmap(await items[0].getType("image/png"));
+                    const svg = items[0].types.includes("image/svg+xml")
+                        ? await (await items[0].getType("image/svg+xml")).text() : "";
+                    done([bitmap.width, bitmap.height, svg]);
                 }, (error) => done(String(error)));""")
-            self.assertEqual(size, [["image/png"], 980, 683])
+            self.assertEqual(held[:2], [980, 683])
+            # Where the browser takes SVG too (Chromium does), the drawing's.
+            if held[2]:
+                self.assertIn("<title>BPSK 10Mb/s signal with added white noise</title>", held[2])
+
+    def test_save_as_svg_png_and_csv(self):
+        trace = subprocess.run([page_browser.PROGRAM, "--seed=7", "--trace=csv"],
+                               capture_output=True, text=True, check=True).stdout
+        exported = page_browser.export("--seed=7", "--dynamic")["svg"]
+        saved = {}
+        with tempfile.TemporaryDirectory() as folder:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": folder})
+            for query, item, name in (("?seed=7&dynamic", "Save as SVG", "orvane.svg"),
+                                      ("?seed=7", "Save as PNG", "orvane.png"),
+                                      ("?seed=7", "Save trace as CSV", "orvane-trace.csv")):
+                page_browser.open_page(self.driver, query)
+                self.choose("File", item)
+                path = pathlib.Path(folder, name)
+                deadline = time.monotonic() + 10
+                while not path.exists() and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                saved[name] = path.read_bytes()
+        # The trace of the drawing shown, as the command line writes it; the
+        # browser's C library may round a level's last bit otherwise.
+        rows = [line.split(",") for line in saved["orvane-trace.csv"].decode().splitlines()]
+        want = [line.split(",") for line in trace.splitlines()]
+        self.assertEqual([len(row) for row in rows], [len(row) for row in want])
+        for row, wanted in zip(rows, want):
+            for field, wanted_field in zip(row, wanted):
+                if field != wanted_field:
+                    self.assertAlmostEqual(float(field), float(wanted_field), delta=1e-9 * abs(float(wanted_field)),
+                                           msg=f"{row} against {wanted}")
+        # The PNG: the canvas, 980 by 683.
+        png = saved["orvane.png"]
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual((int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")),
+                         (980, 683))
+        # The SVG: the window's texts in its order, as large as its picture,
+        # the trace merged as its is, and the same title.
+        svg = saved["orvane.svg"]
+        self.assertEqual([t[:3] for t in page_browser.svg_texts_plain(svg)],
+                         [(text, x, y) for text, x, y, *_ in page_browser.svg_texts(exported)])
+        root, window = ElementTree.fromstring(svg), ElementTree.fromstring(exported)
+        self.assertEqual((root.get("width"), root.get("height")),
+                         (window.get("width"), window.get("height")))
+        self.assertEqual(root.find(page_browser.SVG + "title").text,
+                         window.find(page_browser.SVG + "title").text)
+        polylines = root.findall(".//" + page_browser.SVG + "polyline")
+        self.assertEqual(len(polylines), 1)  # the last pass's trace alone
+        self.assertLess(len(polylines[0].get("points").split()), 1101 * 15 / 2)
 
     def test_nothing_beyond_the_folder(self):
         self.driver.get_log("performance")  # what came before

@@ -122,7 +122,8 @@
             };
         });
         program._orvane_font_metrics(fontMetrics[0].advance, fontMetrics[0].height,
-                                     fontMetrics[1].advance, fontMetrics[1].height);
+                                     fontMetrics[0].ascent, fontMetrics[1].advance,
+                                     fontMetrics[1].height, fontMetrics[1].ascent);
     }
 
     function fitBackingStore() {
@@ -308,23 +309,37 @@
         return new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
     }
 
+    // The canvas as PNG, at the screen's pixel ratio, and the drawing as
+    // SVG where the browser takes that on its clipboard.
     async function copyPage() {
-        const png = await pngBlob();
+        const formats = { "image/png": await pngBlob() };
+        if (typeof ClipboardItem.supports === "function" && ClipboardItem.supports("image/svg+xml"))
+            formats["image/svg+xml"] = svgBlob();
         try {
-            await navigator.clipboard.write([new ClipboardItem({ "image/png": png })]);
+            await navigator.clipboard.write([new ClipboardItem(formats)]);
             stats.copies += 1;
         } catch (error) {
             messageLine.textContent = "The page could not be copied: " + error.message;
         }
     }
 
+    function svgBlob() {
+        return new Blob([program.UTF8ToString(program._orvane_svg())], { type: "image/svg+xml" });
+    }
+
+    // The shown drawing: the canvas as PNG, or drawn again from the same
+    // noise by the program as SVG, or what it plots as CSV.
     async function savePage(format) {
-        if (format !== "png")
-            return;
-        const blob = await pngBlob();
+        let blob;
+        if (format === "png")
+            blob = await pngBlob();
+        else if (format === "svg")
+            blob = svgBlob();
+        else
+            blob = new Blob([program.UTF8ToString(program._orvane_trace_csv())], { type: "text/csv" });
         const link = document.getElementById("download");
         link.href = URL.createObjectURL(blob);
-        link.download = "orvane." + format;
+        link.download = format === "csv" ? "orvane-trace.csv" : "orvane." + format;
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
     }
