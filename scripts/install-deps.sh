@@ -23,8 +23,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 mapfile -t build_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$root/packaging/build-depends")
 ((${#build_packages[@]})) || { echo "packaging/build-depends lists no package" >&2; exit 1; }
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
-# emscripten brings its own clang, binaryen and nodejs; cmake drives it.
-web_packages=(cmake emscripten fonts-dejavu-core)
+# emscripten brings its own clang, binaryen and nodejs; cmake and make drive it.
+web_packages=(cmake make emscripten fonts-dejavu-core)
 # python3: scripts/test.sh counts the results with it, bench/real_program.py
 # measures the real program, and several tests are Python.
 # file: CPack's DEB generator reads the program's libraries with it.

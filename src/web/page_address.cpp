@@ -3,6 +3,8 @@
 #include "option_table.h"
 #include "units.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,19 +42,46 @@ const ParameterOption kParameterOptions[] = {
      &ModelParameters::bandwidth},
 };
 
-// The parameter's number in the fewest figures that its option sets back
-// to the very same number (17 give the nearest where none gives it).
+// Whether the option sets the parameter from `text` to the very number it
+// has.
+bool readsBack(const ParameterOption& parameter, const ModelParameters& parameters,
+               const char* text)
+{
+    ModelParameters back = parameters;
+    findOption(parameter.name)->setParameter(back, std::strtod(text, nullptr));
+    return back.*parameter.field == parameters.*parameter.field;
+}
+
+// The parameter's number in the fewest decimals that its option sets back
+// to the very same number. Where the conversion from the option's unit
+// rounds the nearest decimal of the value away, a neighbour of it in the
+// unit may do; where none does, the nearest decimal stands.
 std::string numberText(const ParameterOption& parameter, const ModelParameters& parameters)
 {
-    const OptionSpec& option = *findOption(parameter.name);
-    char text[40] = "";
-    for (int figures = 1; figures <= 17; ++figures) {
-        std::snprintf(text, sizeof text, "%.*g", figures, parameter.inUnit(parameters));
-        ModelParameters back = parameters;
-        option.setParameter(back, std::strtod(text, nullptr));
-        if (back.*parameter.field == parameters.*parameter.field)
-            break;
+    constexpr int kMostDecimals = 24;  // the smallest amplitude, 0.0316 mV, to 17 figures
+    // The keys can take the bandwidth a fraction of a step past its
+    // option's range, which the address cannot give: its bound stands in.
+    const OptionRange range = findOption(parameter.name)->range();
+    const double inUnit = std::clamp(parameter.inUnit(parameters), range.lowest, range.highest);
+    ModelParameters target = parameters;
+    if (inUnit != parameter.inUnit(parameters))
+        findOption(parameter.name)->setParameter(target, inUnit);
+
+    char text[64] = "";
+    double candidate = inUnit;
+    for (int neighbour = 0; neighbour < 8; ++neighbour) {
+        for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+            std::snprintf(text, sizeof text, "%.*f", decimals, candidate);
+            if (readsBack(parameter, target, text))
+                return text;
+        }
+        // 1 ulp up, 1 down, 2 up, 2 down, ...
+        const int distance = neighbour / 2 + 1;
+        candidate = inUnit;
+        for (int i = 0; i < distance; ++i)
+            candidate = std::nextafter(candidate, neighbour % 2 == 0 ? HUGE_VAL : -HUGE_VAL);
     }
+    std::snprintf(text, sizeof text, "%.17g", inUnit);
     return text;
 }
 

@@ -20,6 +20,7 @@ struct AddressPart {
 std::variant<CommandLine, UsageError> parseAddress(const std::vector<AddressPart>& parts);
 
 // The query (without '?') that gives `parameters` and `seed` again: each
-// parameter that is not its start value, in the fewest figures that give
-// the same number back, then the flags that are on, then the seed.
+// parameter that is not its start value, in the fewest decimals that give
+// the same number back (or, where no number in the option's unit converts
+// to it, the nearest one), then the flags that are on, then the seed.
 std::string addressQuery(const ModelParameters& parameters, std::optional<unsigned> seed);
