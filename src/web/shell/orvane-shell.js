@@ -115,10 +115,12 @@
         FONT_PIXELS.forEach((pixels, title) => {
             const scale = pixels / FONT_UNITS.em;
             const ascent = Math.ceil(FONT_UNITS.ascent * scale);
+            const advance = Math.round(FONT_UNITS.advance * scale);
             fontMetrics[title] = {
-                advance: Math.round(FONT_UNITS.advance * scale),
+                advance,
                 height: ascent + Math.ceil(FONT_UNITS.descent * scale),
                 ascent,
+                spacing: `${advance - FONT_UNITS.advance * scale}px`,
             };
         });
         program._orvane_font_metrics(fontMetrics[0].advance, fontMetrics[0].height,
@@ -164,12 +166,15 @@
             const style = c[i + 1];
             switch (c[i]) {
             case LINE:
+                // A run of lines in one style goes in one stroke.
                 setPen(style);
                 context.beginPath();
-                context.moveTo(c[i + 2] + 0.5, c[i + 3] + 0.5);
-                context.lineTo(c[i + 4] + 0.5, c[i + 5] + 0.5);
+                do {
+                    context.moveTo(c[i + 2] + 0.5, c[i + 3] + 0.5);
+                    context.lineTo(c[i + 4] + 0.5, c[i + 5] + 0.5);
+                    i += 6;
+                } while (i < count && c[i] === LINE && c[i + 1] === style);
                 context.stroke();
-                i += 6;
                 break;
             case TEXT: {
                 const text = utf8.decode(bytes.subarray(textStart + c[i + 4],
@@ -229,19 +234,15 @@
         }
     }
 
-    // Glyph by glyph, one advance apart, as the window lays a fixed-pitch
-    // line out on whole pixels.
+    // Glyphs one whole advance apart, as the window lays a fixed-pitch line
+    // out on whole pixels: the canvas spaces its own advance by the rest.
     function drawText(text, x, y, style) {
         const title = (style >> 5) & 1;
         const metrics = fontMetrics[title];
         context.font = FONTS[title];
+        context.letterSpacing = metrics.spacing;
         context.fillStyle = COLOURS[(style >> 6) & 3];
-        let k = 0;
-        for (const glyph of text) {
-            if (glyph !== " ")
-                context.fillText(glyph, x + k * metrics.advance, y + metrics.ascent);
-            ++k;
-        }
+        context.fillText(text, x, y + metrics.ascent);
     }
 
     function showReadable() {
@@ -590,6 +591,6 @@
     }
 
     // For the tests and the benchmark.
-    window.orvanePage = { stats, paint, replay };
+    window.orvanePage = { stats, paint, replay, get program() { return program; } };
     start();
 })();
