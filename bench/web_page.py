@@ -5,7 +5,7 @@ Usage: web_page.py WEB_DIR [--paints N] [--opens N]
 
 Opens WEB_DIR/index.html from its file and prints, as JSON, the median wall time in milliseconds
 of a one-pass paint (?seed=1) and of an 85-pass paint (?seed=1&dynamic), each from the program's
-drawing through the canvas's raster (a pixel read back forces it), after two paints to warm up;
+drawing through the canvas's raster (a pixel read back forces it), after five paints to warm up;
 and the median time from the start of the page's loading to the end of its first paint, over N
 fresh opens. Needs chromium, chromium-driver and python3-selenium.
 """
@@ -17,13 +17,13 @@ import page_browser  # noqa: E402
 PAINT = """
 const page = window.orvanePage, times = [];
 const context = document.getElementById("page").getContext("2d");
-for (let i = 0; i < arguments[0] + 2; ++i) {
+for (let i = 0; i < arguments[0] + 5; ++i) {
     const start = performance.now();
     page.paint();
     context.getImageData(0, 0, 1, 1);
     times.push(performance.now() - start);
 }
-return times.slice(2);
+return times.slice(5);
 """
 
 

@@ -1,5 +1,7 @@
 #include "canvas_commands.h"
 
+#include "vertical_runs.h"
+
 #include <utility>
 
 CanvasCommands::CanvasCommands(TextMeasure measure) : measure_(std::move(measure)) {}
@@ -53,9 +55,11 @@ void CanvasCommands::points(const std::vector<PagePoint>& points, const DrawStyl
     vertices(kPoints, points, style);
 }
 
+// Each column's run of vertices as its first, lowest, highest and last: the
+// same line, in one stroke, with a fifth of the trace's vertices to lay.
 void CanvasCommands::polyline(const std::vector<PagePoint>& vertices, const DrawStyle& style)
 {
-    this->vertices(kPolyline, vertices, style);
+    this->vertices(kPolyline, mergeVerticalRuns(vertices), style);
 }
 
 PageSize CanvasCommands::textSize(const std::string& text, PageFont font)
