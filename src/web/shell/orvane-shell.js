@@ -61,8 +61,9 @@
     function keyOf(event) {
         if (event.shiftKey || event.metaKey)
             return null;
+        // A letter by its key, whatever the layout and Caps Lock make of it.
         const letter = /^Key([A-Z])$/.exec(event.code);
-        const name = letter && event.altKey ? letter[1] : event.key;
+        const name = letter && (event.altKey || event.ctrlKey) ? letter[1] : event.key;
         return (event.ctrlKey ? "Ctrl-" : "") + (event.altKey ? "Alt-" : "") + name;
     }
     const KEYS = {
@@ -70,7 +71,7 @@
         "Ctrl-ArrowUp": ID.noiseUp, "Ctrl-ArrowDown": ID.noiseDown,
         "ArrowRight": ID.bandwidthUp, "ArrowLeft": ID.bandwidthDown,
         "Alt-A": ID.autoScale, "Alt-D": ID.dynamic, "Alt-R": ID.redraw,
-        "Ctrl-c": "copy", "F1": "help", "F10": "about",
+        "Ctrl-C": "copy", "F1": "help", "F10": "about",
     };
 
     // What the help box adds for a page.
