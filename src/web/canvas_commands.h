@@ -37,6 +37,9 @@ public:
     PageSize textSize(const std::string& text, PageFont font) override;
 
     const std::vector<std::int32_t>& commands() const { return commands_; }
+    // How large the drawing is, as the SVG painter and the window's pictures
+    // take it: what it covers, and a pixel to spare right and below.
+    PageSize extent() const { return {right_ + 1, bottom_ + 1}; }
     const std::string& textBytes() const { return textBytes_; }
 
     // Bits 0-1 the pen's colour, 2-3 its style, 4 filled white, 5 the
@@ -45,8 +48,11 @@ public:
 
 private:
     void vertices(Code code, const std::vector<PagePoint>& points, const DrawStyle& style);
+    void reach(int right, int bottom);
 
     TextMeasure measure_;
     std::vector<std::int32_t> commands_;
     std::string textBytes_;
+    int right_ = 0;
+    int bottom_ = 0;
 };

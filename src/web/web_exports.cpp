@@ -62,6 +62,16 @@ EMSCRIPTEN_KEEPALIVE int orvane_command_count()
     return static_cast<int>(session.drawing().commands().size());
 }
 
+EMSCRIPTEN_KEEPALIVE int orvane_extent_width()
+{
+    return session.drawing().extent().width;
+}
+
+EMSCRIPTEN_KEEPALIVE int orvane_extent_height()
+{
+    return session.drawing().extent().height;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* orvane_text_bytes()
 {
     return session.drawing().textBytes().data();

@@ -69,6 +69,12 @@ def export(*arguments):
         return {extension: path.read_bytes() for extension, path in files.items()}
 
 
+def png_size(png):
+    """A PNG's width and height, from its header."""
+    assert png[:8] == b"\x89PNG\r\n\x1a\n", png[:8]
+    return int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")
+
+
 SVG = "{http://www.w3.org/2000/svg}"
 
 

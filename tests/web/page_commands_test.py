@@ -253,7 +253,9 @@ class PageCommands(unittest.TestCase):
                         ? await (await items[0].getType("image/svg+xml")).text() : "";
                     done([bitmap.width, bitmap.height, svg]);
                 }, (error) => done(String(error)));""")
-            self.assertEqual(held[:2], [980, 683])
+            # The page as large as the program's PNG export of it.
+            self.assertEqual(held[:2], list(page_browser.png_size(
+                page_browser.export("--seed=7")["png"])))
             # Where the browser takes SVG too (Chromium does), the drawing's.
             if held[2]:
                 self.assertIn("<title>BPSK 10Mb/s signal with added white noise</title>", held[2])
@@ -286,11 +288,11 @@ class PageCommands(unittest.TestCase):
                 if field != wanted_field:
                     self.assertAlmostEqual(float(field), float(wanted_field), delta=1e-9 * abs(float(wanted_field)),
                                            msg=f"{row} against {wanted}")
-        # The PNG: the canvas, 980 by 683.
+        # The PNG: the canvas, as large as the program's export.
         png = saved["orvane.png"]
         self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
-        self.assertEqual((int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")),
-                         (980, 683))
+        self.assertEqual(page_browser.png_size(png),
+                         page_browser.png_size(page_browser.export("--seed=7")["png"]))
         # The SVG: the window's texts in its order, as large as its picture,
         # the trace merged as its is, and the same title.
         svg = saved["orvane.svg"]

@@ -5,6 +5,9 @@ device pixel ratio of 1 and 2."""
 
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
 import page_browser
 
 CASES = [(seed, mode) for seed in (1, 7, 12345) for mode in ((), ("--dynamic",))]
@@ -84,6 +87,21 @@ class RatioTwo(unittest.TestCase):
             "return [...document.getElementById('page').getContext('2d')"
             ".getImageData(600, 278, 1, 6).data].filter((_, i) => i % 4 === 0)")
         self.assertEqual(column, [255, 255, 0, 0, 255, 255])
+
+    def test_copy_at_the_screens_ratio(self):
+        page_browser.open_page(self.driver, "?seed=7")
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        page_browser.wait_for(self.driver, "return window.orvanePage.stats.copies > 0")
+        size = self.driver.execute_async_script("""
+            const done = arguments[0];
+            navigator.clipboard.read().then(async (items) => {
+                const bitmap = await createImageBitmap(await items[0].getType("image/png"));
+                done([bitmap.width, bitmap.height]);
+            }, (error) => done(String(error)));""")
+        width, height = page_browser.png_size(page_browser.export("--seed=7")["png"])
+        self.assertEqual(size, [2 * width, 2 * height])
 
 
 if __name__ == "__main__":

@@ -307,8 +307,14 @@
         showBox("About Orvane ", program.UTF8ToString(program._orvane_about_text()), "");
     }
 
+    // The drawing as large as the window's pictures of it, at the screen's
+    // pixel ratio.
     function pngBlob() {
-        return new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+        const width = Math.round(program._orvane_extent_width() * ratio);
+        const height = Math.round(program._orvane_extent_height() * ratio);
+        const picture = new OffscreenCanvas(width, height);
+        picture.getContext("2d").drawImage(canvas, 0, 0, width, height, 0, 0, width, height);
+        return picture.convertToBlob({ type: "image/png" });
     }
 
     // The canvas as PNG, at the screen's pixel ratio, and the drawing as
