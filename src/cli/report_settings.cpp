@@ -2,6 +2,7 @@
 
 #include "units.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -14,11 +15,17 @@ std::string setting(double value)
 {
     if (!std::isfinite(value))
         return "null";
-    // printf's %g, which std::to_chars's general format is defined as: also
-    // where a C++ library lacks the latter for floating point (emscripten's).
     char text[32];
+#if defined(__EMSCRIPTEN__)
+    // Its C++ library lacks std::to_chars for floating point; the general
+    // format is defined as printf's %g.
     std::snprintf(text, sizeof text, "%.*g", kSettingDigits, value);
     return text;
+#else
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSettingDigits);
+    return std::string(text, result.ptr);
+#endif
 }
 
 }  // namespace
