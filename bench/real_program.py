@@ -15,9 +15,10 @@ the median of five copies each. Then the command line, without a display, start 
 --figures, --export of a one-pass page in each format and of an 85-pass PDF and SVG, the median of
 three runs each, and the time Inkscape takes to open the one-pass and the 85-pass SVG (where
 Inkscape is installed). Prints every figure and each target as a ratio against the yardstick from
-the same run. Needs: g++, wx-config, Xvfb, xdotool, xclip.
+the same run; with --web, the page in a browser too (bench/web_page.py). Needs: g++, wx-config,
+Xvfb, xdotool, xclip.
 """
-import argparse, os, shutil, subprocess, sys, tempfile, time
+import argparse, json, os, shutil, subprocess, sys, tempfile, time
 
 here = os.path.dirname(os.path.realpath(__file__))
 TICK_MS = 1000.0 / os.sysconf("SC_CLK_TCK")
@@ -72,6 +73,29 @@ COMMAND_LINES = ((("--seed", "1", "--figures"), 1, 0.45),
                  (("--seed", "1", "--export", "page.pdf"), 1, 1.0),
                  (("--seed", "1", "--dynamic", "--export", "page.svg"), 85, 0.25),
                  (("--seed", "1", "--dynamic", "--export", "page.pdf"), 85, 0.25))
+
+
+# The page in a browser (bench/web_page.py): its paints against the yardstick's repaints of as many
+# passes, and from opening its file to its first paint, in milliseconds.
+WEB_TARGETS = ((1, "page in a browser, one-pass paint", 0.15),
+               (85, "page in a browser, 85-pass paint", 0.012))
+WEB_OPEN_LIMIT_MS = 300
+
+
+def report_web(web_dir, theirs):
+    """The page's paints in headless Chromium, from the same run as the window's figures."""
+    run = subprocess.run(["/usr/bin/python3", os.path.join(here, "web_page.py"), web_dir],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        print(f"  page in a browser: not measured ({run.stderr.strip().splitlines()[-1:]})")
+        return
+    page = json.loads(run.stdout)
+    for passes, title, limit in WEB_TARGETS:
+        ratio = page[str(passes)] / theirs[passes]
+        print(f"  {title}: {page[str(passes)]:.1f} ms, {ratio:.3f} of the direct form's "
+              f"{passes}-pass repaint (at most {limit:g})  {'met' if ratio <= limit else 'MISSED'}")
+    print(f"  page in a browser, opening to first paint: {page['open']:.0f} ms (at most "
+          f"{WEB_OPEN_LIMIT_MS})  {'met' if page['open'] <= WEB_OPEN_LIMIT_MS else 'MISSED'}")
 
 
 # The trace as data, against the figures alone.
@@ -238,6 +262,7 @@ def main():
     parser.add_argument("orvane")
     parser.add_argument("--repaints", type=int, default=12)
     parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--web", help="the page built for a browser (build/web), measured too")
     args = parser.parse_args()
     build = tempfile.mkdtemp(prefix="direct-form.")
     try:
@@ -251,6 +276,8 @@ def main():
             theirs = measure(yardstick, "Orvane reference", args.repaints)
             print(f"Real program against the direct form, run {run} of {args.runs}:")
             report(ours, theirs)
+            if args.web:
+                report_web(args.web, theirs)
             report_command_lines(os.path.abspath(args.orvane), theirs)
             report_inkscape(os.path.abspath(args.orvane))
     finally:

@@ -5,7 +5,10 @@
 # Then the real program against the direct-form yardstick, side by side in
 # one run (bench/real_program.py): CPU time of a repaint in one and 85
 # passes, of a Copy in dynamic mode with each format asked for once, and
-# the copy's peak and remaining memory, each target as a ratio.
+# the copy's peak and remaining memory, each target as a ratio; and, where
+# emscripten and Chromium are installed, the page in a browser
+# (bench/web_page.py): its one- and 85-pass paints against the same
+# yardstick, and the time from opening its file to its first paint.
 # Usage: scripts/bench.sh [--runs R] [--json FILE] [--record] [more Google Benchmark options]
 #   --record  also writes the real program's figures, with the date, the
 #             commit and the machine, into docs/performance.md
@@ -45,8 +48,13 @@ jq -r -f "$root/bench/ratios.jq" "$json"
 echo
 figures=$(mktemp)
 trap 'rm -f "$json" "$figures"' EXIT
-python3 "$root/bench/real_program.py" "$build_dir/src/app/orvane" --runs "$real_program_runs" |
-    tee "$figures"
+web=()
+if command -v emcc >/dev/null && [[ -x /usr/bin/chromium ]]; then
+    "$root/scripts/build-web.sh"
+    web=(--web "$root/build/web")
+fi
+python3 "$root/bench/real_program.py" "$build_dir/src/app/orvane" --runs "$real_program_runs" \
+    "${web[@]}" | tee "$figures"
 
 if $record; then
     commit=$(git -C "$root" rev-parse --short HEAD)

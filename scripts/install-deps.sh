@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and nothing else.
-# Usage: install-deps.sh build|headless|test
+# Usage: install-deps.sh build|headless|web|test
 #   build     what building and running the program needs
 #   headless  that, plus a virtual display and the screenshot tools (run.sh
 #             on a machine without a display)
-#   test      everything the tests use: the above, GoogleTest, Google
+#   web       what building the page for a browser needs (build-web.sh):
+#             emscripten and the font the page ships
+#   test      everything the tests use: all the above, GoogleTest, Google
 #             Benchmark, the window tools for X11 and Wayland, the packaging
 #             validators, debootstrap for the fresh-system tests, LibreOffice
 #             Draw and its Python bridge for the office test, and the
@@ -21,6 +23,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 mapfile -t build_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$root/packaging/build-depends")
 ((${#build_packages[@]})) || { echo "packaging/build-depends lists no package" >&2; exit 1; }
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
+# emscripten brings its own clang, binaryen and nodejs; cmake and make drive it.
+web_packages=(cmake make emscripten fonts-dejavu-core)
 # python3: scripts/test.sh counts the results with it, bench/real_program.py
 # measures the real program, and several tests are Python.
 # file: CPack's DEB generator reads the program's libraries with it.
@@ -41,7 +45,9 @@ headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # docs.statements runs.
 # clang, libclang-rt-dev: the fuzz tests (label fuzz), with the release's
 # clang and its libFuzzer (clang 14 on Debian 12, 19 on Debian 13).
-test_packages=(libgtest-dev libbenchmark-dev jq xclip x11-utils shellcheck poppler-utils
+# chromium, chromium-driver, python3-selenium: the page's tests (label web)
+# drive Debian's headless Chromium; none downloads a browser.
+test_packages=(chromium chromium-driver python3-selenium libgtest-dev libbenchmark-dev jq xclip x11-utils shellcheck poppler-utils
                desktop-file-utils appstream dpkg-dev file lintian
                sway wtype wl-clipboard passwd util-linux procps
                git debootstrap python3 libreoffice-draw python3-uno inkscape librsvg2-bin
@@ -52,9 +58,11 @@ optional=()
 case "${1:-build}" in
     build) wanted=("${build_packages[@]}") ;;
     headless) wanted=("${build_packages[@]}" "${headless_packages[@]}") ;;
-    test) wanted=("${build_packages[@]}" "${headless_packages[@]}" "${test_packages[@]}")
+    web) wanted=("${web_packages[@]}") ;;
+    test) wanted=("${build_packages[@]}" "${headless_packages[@]}" "${web_packages[@]}"
+                  "${test_packages[@]}")
           optional=("$clang_format") ;;
-    *) echo "usage: $0 build|headless|test" >&2; exit 2 ;;
+    *) echo "usage: $0 build|headless|web|test" >&2; exit 2 ;;
 esac
 
 not_installed() {

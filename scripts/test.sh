@@ -84,7 +84,8 @@ fi
 # label expressions; empty: all, none). Every test has one label: model,
 # page, painter, cli, picture, app, drawing, window, e2e, wayland, office
 # (the copy pasted into LibreOffice Draw), clients (Inkscape), storm,
-# packaging, docs, style, scripts, fuzz, fresh or windows.
+# packaging, docs, style, scripts, fuzz, web (the page in headless
+# Chromium), fresh or windows.
 if [[ $mode == quick ]]; then
     passes=("Quick tests;$build_dir;model|page|painter|cli|picture|app|drawing|style|scripts;")
 else

@@ -15,5 +15,9 @@ std::string helpText();
 // after the last line.
 std::string aboutText();
 
+// The about box's text with `toolkitLine` as its fifth line, where the
+// window names its toolkit.
+std::string aboutTextUsing(const std::string& toolkitLine);
+
 // The compiler that built the program, e.g. "gcc 12.2.0" or "clang 14.0.6".
 std::string toolChainName();

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -15,9 +16,16 @@ std::string setting(double value)
     if (!std::isfinite(value))
         return "null";
     char text[32];
+#if defined(__EMSCRIPTEN__)
+    // Its C++ library lacks std::to_chars for floating point; the general
+    // format is defined as printf's %g.
+    std::snprintf(text, sizeof text, "%.*g", kSettingDigits, value);
+    return text;
+#else
     const auto result =
         std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSettingDigits);
     return std::string(text, result.ptr);
+#endif
 }
 
 }  // namespace

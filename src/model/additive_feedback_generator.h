@@ -10,7 +10,8 @@
 // srand seeds it. rand() takes a lock at every call in a program with
 // threads, as every GTK program is; this takes none. Only glibc's rand()
 // is this sequence: programRandom() (program_random.h) checks it there
-// before it is used, and uses rand() itself everywhere else.
+// before it is used, serves it unchecked in a browser (whose rand() is
+// another sequence), and uses rand() itself everywhere else.
 class AdditiveFeedbackGenerator final : public RandomSource {
 public:
     // As srand(seed) starts glibc's rand(); 0 starts as 1 does.

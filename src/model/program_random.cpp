@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kCheckedValues = 1000;
-
 CLibraryRandomSource libraryRandom;
 std::optional<AdditiveFeedbackGenerator> ownRandom;
 
@@ -16,12 +14,18 @@ std::optional<AdditiveFeedbackGenerator> ownRandom;
 bool ownGeneratorHolds([[maybe_unused]] unsigned seed)
 {
 #if ORVANE_OWN_GENERATOR && defined(__GLIBC__)
+    constexpr int kCheckedValues = 1000;
     AdditiveFeedbackGenerator own(seed);
     std::srand(seed);
     for (int i = 0; i < kCheckedValues; ++i) {
         if (own.next() != std::rand())
             return false;
     }
+    return true;
+#elif ORVANE_OWN_GENERATOR && defined(__EMSCRIPTEN__)
+    // The browser's C library has a rand() of its own, with another
+    // sequence: the own generator serves, so that a seed gives the noise it
+    // gives the program on Linux.
     return true;
 #else
     return false;

@@ -11,7 +11,9 @@
 // Where the C library is glibc, and the program's own generator
 // (additive_feedback_generator.h) gives the first 1,000 values of rand()
 // for this seed, that generator serves: the same numbers without rand()'s
-// lock. Everywhere else (another C library, Windows' runtime, the build of
+// lock. In a browser (emscripten), whose rand() gives another sequence, it
+// serves unchecked, so that a seed draws the noise it draws on Linux.
+// Everywhere else (another C library, Windows' runtime, the build of
 // the plain drawing) rand() itself serves. Chosen once, before any noise
 // is drawn; rand() is seeded afresh after the check either way.
 void startProgramRandom(std::optional<unsigned> seed);

@@ -20,6 +20,8 @@ known() {  # known FILE FIRST-LINE HOW
 }
 known README.md "git clone <this repository> orvane && cd orvane" \
     "elsewhere: fresh.debian12 and fresh.debian13 clone the sources on fresh roots and run scripts/run.sh and scripts/test.sh --setup there as a user with sudo; scripts/test.sh --quick and scripts/test.sh are the test command that runs this test"
+known README.md "scripts/install-deps.sh web && scripts/build-web.sh   # Debian's emscripten, into build/web/" \
+    "elsewhere: fresh.debian12 and fresh.debian13 run it as written on fresh roots; web.build_page runs scripts/build-web.sh before the page's tests"
 known README.md "# the page for A = 3.16 mV, No = -150 dBm/Hz, B = 5 MHz in dynamic mode" \
     "elsewhere: cli.readme_examples runs it with the built program as orvane and checks what it leaves; fresh.debian12 and fresh.debian13 run it with the program scripts/run.sh installed"
 known docs/packaging.md "cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \\" \

@@ -7,6 +7,7 @@
 # ~/.local; in a new login the program must be on the PATH, its man page
 # found and the README's command-line examples must run as written; then the
 # test command's set-up step must install and build everything, and the
+# README's build of the page in a browser must leave build/web/, and the
 # tests that lean most on the system must pass as that user, with the umask
 # a login of the release gives (002 on Debian 13): the copy under X11 and
 # Wayland, pasted into LibreOffice Draw and opened by Inkscape, the command
@@ -243,6 +244,16 @@ as_newcomer '[[ $(command -v orvane) == ~/.local/bin/orvane ]] && man -w orvane 
 
 step "scripts/test.sh --setup as $user"
 as_newcomer 'scripts/test.sh --setup'
+
+# The README's page in a browser, built with this release's emscripten (on
+# Debian 13, 3.1.69, about 50 s on two cores; its system libraries come
+# built too). The browser tests stay on the host.
+step "the README's build of the page in a browser as $user"
+web_started=$SECONDS
+as_newcomer 'scripts/install-deps.sh web && scripts/build-web.sh &&
+             test -s build/web/index.html && test -s build/web/orvane.js &&
+             test -s build/web/fonts/DejaVuSansMono.ttf'
+step "scripts/build-web.sh took $((SECONDS - web_started)) s"
 
 # The README's command-line examples, as the newcomer types them after the
 # set-up: with the installed program, in a new login. Their check reads the

@@ -1,0 +1,144 @@
+#include "page_session.h"
+
+#include "app_version.h"
+#include "command_ids.h"
+#include "program_random.h"
+#include "readable_texts.h"
+#include "seen_draws.h"
+#include "spectrum_model.h"
+#include "spectrum_page.h"
+#include "svg_painter.h"
+#include "trace_recording.h"
+#include "units.h"
+
+#include <cstdio>
+
+PageSession::PageSession()
+    : commands_([this](const std::string& text, PageFont font) { return measure(text, font); })
+{
+}
+
+std::string PageSession::start(const std::vector<AddressPart>& address)
+{
+    std::string message;
+    const std::variant<CommandLine, UsageError> parsed = parseAddress(address);
+    if (const auto* line = std::get_if<CommandLine>(&parsed)) {
+        parameters_ = line->parameters;
+        seed_ = line->seed;
+    } else {
+        parameters_ = ModelParameters();
+        seed_.reset();
+        message = "orvane: " + std::get<UsageError>(parsed).message;
+    }
+    startProgramRandom(seed_);
+    paintsSinceStart_ = 0;
+    lastNoise_.reset();
+    return message;
+}
+
+PageSize PageSession::measure(const std::string& text, PageFont font) const
+{
+    int glyphs = 0;
+    for (const char c : text)
+        glyphs += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
+    if (font == PageFont::title)
+        return {glyphs * metrics_.titleAdvance, metrics_.titleHeight};
+    return {glyphs * metrics_.textAdvance, metrics_.textHeight};
+}
+
+void PageSession::paint()
+{
+    commands_.clear();
+    lastParameters_ = parameters_;
+    if (const auto* own = dynamic_cast<const AdditiveFeedbackGenerator*>(&programRandom()))
+        lastNoise_ = *own;
+    ++paintsSinceStart_;
+    SeenDraws seen(commands_);
+    ReadableTexts readable(seen);
+    drawSpectrumPage(readable, parameters_, programRandom());
+    readableLines_.clear();
+    for (const std::string& line : readable.lines())
+        readableLines_ += line + '\n';
+}
+
+bool PageSession::command(int id)
+{
+    switch (id) {
+    case ID_TOGGLE_AUTOSCALE:
+        parameters_.toggleAutoScale();
+        return false;
+    case ID_TOGGLE_DYNAMIC:
+        parameters_.toggleDynamic();
+        return false;
+    case ID_NOISE_DOWN:
+        parameters_.decreaseNoise();
+        return true;
+    case ID_NOISE_UP:
+        parameters_.increaseNoise();
+        return true;
+    case ID_BANDWIDTH_DOWN:
+        parameters_.decreaseBandwidth();
+        return true;
+    case ID_BANDWIDTH_UP:
+        parameters_.increaseBandwidth();
+        return true;
+    case ID_AMPLITUDE_DOWN:
+        parameters_.decreaseAmplitude();
+        return true;
+    case ID_AMPLITUDE_UP:
+        parameters_.increaseAmplitude();
+        return true;
+    case ID_REFRESH_GRAPH:
+    case ID_REDRAW_NOW:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string PageSession::parametersText() const
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "Amplitude %.3g mV, noise %.1f dBm/Hz, IF bandwidth %.3g MHz",
+                  units::voltsToMillivolts(parameters_.amplitude),
+                  units::wattsPerHzToDbmPerHz(parameters_.noiseDensity),
+                  units::bandwidthToMhz(parameters_.bandwidth));
+    return text;
+}
+
+std::string PageSession::svg() const
+{
+    if (!lastNoise_)
+        return {};
+    AdditiveFeedbackGenerator noise = *lastNoise_;
+    SvgPainter svg([this](const std::string& t, PageFont font) { return measure(t, font); },
+                   metrics_.textAscent, metrics_.titleAscent);
+    SeenDraws seen(svg);
+    ReadableTexts readable(seen);
+    drawSpectrumPage(readable, lastParameters_, noise);
+
+    std::string pageTitle = readable.lines().empty() ? "" : readable.lines().front();
+    while (!pageTitle.empty() && pageTitle.back() == ' ')
+        pageTitle.pop_back();
+    const ModelParameters& p = lastParameters_;
+    char settings[200];
+    std::snprintf(settings, sizeof settings,
+                  "A = %.12g mV, No = %.12g dBm/Hz, B = %.12g MHz, auto scale %s, dynamic %s",
+                  units::voltsToMillivolts(p.amplitude),
+                  units::wattsPerHzToDbmPerHz(p.noiseDensity), units::bandwidthToMhz(p.bandwidth),
+                  p.autoScale != 0 ? "on" : "off", p.dynamic() ? "on" : "off");
+    std::string description = std::string("Orvane ") + kProjectVersion + ": " + settings;
+    // The seed draws this page again only where it is its first drawing.
+    if (seed_ && paintsSinceStart_ == 1)
+        description += ", seed " + std::to_string(*seed_);
+    return svg.picture(pageTitle, description);
+}
+
+std::string PageSession::traceCsv() const
+{
+    if (!lastNoise_)
+        return {};
+    AdditiveFeedbackGenerator noise = *lastNoise_;
+    const SpectrumStatistics statistics = computeStatistics(lastParameters_, noise);
+    return traceAsCsv(recordTrace(lastParameters_, statistics, noise));
+}

@@ -1,0 +1,154 @@
+"""Debian's headless Chromium, driven by Selenium, on the page built into
+build/web/ (ORVANE_WEB_DIR), beside the program built for Linux
+(ORVANE_PROGRAM), whose exports the page is held to."""
+
+import base64
+import os
+import pathlib
+import subprocess
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+WEB_DIR = pathlib.Path(os.environ.get("ORVANE_WEB_DIR", "build/web")).resolve()
+PROGRAM = os.environ.get("ORVANE_PROGRAM", "build/src/app/orvane")
+
+# A pixel differs where one of its channels differs by more than this: what
+# two rasterisers' antialiasing of the same line leaves is less.
+CHANNEL_TOLERANCE = 64
+
+
+def start_browser(ratio=1):
+    """A fresh browser whose screen has `ratio` device pixels to a CSS
+    pixel, logging the console and the network."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for argument in ("--headless=new", "--no-sandbox", "--window-size=1100,900",
+                     f"--force-device-scale-factor={ratio}", "--hide-scrollbars",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync"):
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+
+def page_url(query=""):
+    return (WEB_DIR / "index.html").as_uri() + query
+
+
+def open_page(driver, query=""):
+    """Opens the page from its file and waits for its first paint."""
+    driver.get(page_url(query))
+    wait_for(driver, "return document.body.dataset.ready === 'true'")
+
+
+def wait_for(driver, script, timeout=20):
+    deadline = time.monotonic() + timeout
+    while not driver.execute_script(script):
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for: " + script)
+        time.sleep(0.02)
+
+
+def paints(driver):
+    return driver.execute_script("return window.orvanePage.stats.paints")
+
+
+def export(*arguments):
+    """The program's exports: {extension: bytes} of --export p.png and p.svg
+    with `arguments`."""
+    with tempfile.TemporaryDirectory() as folder:
+        files = {extension: pathlib.Path(folder, "p." + extension) for extension in ("png", "svg")}
+        subprocess.run([PROGRAM, *arguments, *[f"--export={f}" for f in files.values()]],
+                       check=True)
+        return {extension: path.read_bytes() for extension, path in files.items()}
+
+
+def png_size(png):
+    """A PNG's width and height, from its header."""
+    assert png[:8] == b"\x89PNG\r\n\x1a\n", png[:8]
+    return int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")
+
+
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def svg_texts(svg):
+    """Each text of an SVG export: (text, x, baseline y, width, points)."""
+    texts = []
+    for element in ElementTree.fromstring(svg).iter(SVG + "text"):
+        style = dict(part.strip().split(":", 1) for part in element.get("style").split(";")
+                     if ":" in part)
+        texts.append((element.text or "", float(element.get("x")), float(element.get("y")),
+                      float(element.get("textLength")), float(style["font-size"].rstrip("pt"))))
+    return texts
+
+
+def svg_texts_plain(svg):
+    """Each text of the page's own SVG: (text, x, baseline y)."""
+    return [(element.text or "", float(element.get("x")), float(element.get("y")))
+            for element in ElementTree.fromstring(svg).iter(SVG + "text")]
+
+
+def glyph_boxes(svg):
+    """Where the export's texts lie, a pixel around: the glyphs' own
+    antialiasing differs between the two rasterisers."""
+    boxes = []
+    for _, x, baseline, width, points in svg_texts(svg):
+        above, below = (16, 5) if points > 10 else (13, 4)
+        boxes.append((int(x) - 1, int(baseline) - above, int(x + width) + 2, int(baseline) + below))
+    return boxes
+
+
+_COMPARE = """
+const [png, boxes, tolerance, done] = arguments;
+const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+createImageBitmap(new Blob([bytes], { type: "image/png" })).then((bitmap) => {
+    const w = bitmap.width, h = bitmap.height;
+    const scratch = new OffscreenCanvas(w, h).getContext("2d");
+    scratch.drawImage(bitmap, 0, 0);
+    const want = scratch.getImageData(0, 0, w, h).data;
+    const canvas = document.getElementById("page");
+    const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const inGlyph = (x, y) => boxes.some(([x0, y0, x1, y1]) => x >= x0 && x < x1 && y >= y0 && y < y1);
+    const outside = [];
+    let inside = 0, beyond = 0;
+    for (let y = 0; y < canvas.height; ++y) {
+        for (let x = 0; x < canvas.width; ++x) {
+            const g = 4 * (y * canvas.width + x);
+            if (x >= w || y >= h) {
+                beyond += got[g] !== 255 || got[g + 1] !== 255 || got[g + 2] !== 255 ? 1 : 0;
+                continue;
+            }
+            const k = 4 * (y * w + x);
+            const d = Math.max(Math.abs(want[k] - got[g]), Math.abs(want[k + 1] - got[g + 1]),
+                               Math.abs(want[k + 2] - got[g + 2]));
+            if (d <= tolerance)
+                continue;
+            if (inGlyph(x, y))
+                ++inside;
+            else
+                outside.push([x, y]);
+        }
+    }
+    done({ outside, inside, beyond, width: w, height: h });
+});
+"""
+
+
+def compare_with_png(driver, png, boxes):
+    """The canvas at ratio 1 against a PNG export: the pixels outside the
+    glyph boxes that differ, how many within them do, and how many pixels
+    beyond the export's extent are not white."""
+    return driver.execute_async_script(_COMPARE, base64.b64encode(png).decode(), boxes,
+                                       CHANNEL_TOLERANCE)
+
+
+def readable_lines(driver):
+    return driver.execute_script(
+        "return [...document.querySelectorAll('#readable p')].map((p) => p.textContent)")
