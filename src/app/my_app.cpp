@@ -5,7 +5,6 @@
 #include "command_line.h"
 #include "command_line_run.h"
 #include "command_outputs.h"
-#include "large_blocks.h"
 #include "my_frame.h"
 #include "parent_console.h"
 #include "picture_format.h"
@@ -78,7 +77,6 @@ int MyApp::OnExit()
 // behind a modal box.
 int main(int argc, char** argv)
 {
-    keepLargeBlocksOffTheHeap();
     useParentConsole();
     const std::variant<CommandLine, UsageError> parsed =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -3,7 +3,6 @@
 #include "page_geometry.h"
 #include "page_renderer.h"
 
-#include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 
@@ -27,24 +26,9 @@ MyCanvas::MyCanvas(wxFrame* owner, const DrawingSettings& settings,
     SetBackgroundColour(*wxWHITE);
 }
 
-// Drawn into a bitmap first, then shown: the screen's pixels are those of
-// the page's PNG, rasterised by the same code. Drawn straight, an X
-// server's own rasteriser would shade the trace's edges a few levels
-// apart.
 void MyCanvas::OnPaint(wxPaintEvent&)
 {
-    // At the desktop's scale, so that the page is as sharp as drawn
-    // straight.
-    const wxSize size = GetClientSize();
-    if (size.x <= 0 || size.y <= 0) {
-        wxPaintDC nothingToShow(this);
-        return;
-    }
-    const double scale = GetContentScaleFactor();
-    if (!paintBuffer_.IsOk() || paintBuffer_.GetLogicalSize() != size ||
-        paintBuffer_.GetScaleFactor() != scale)
-        paintBuffer_.CreateWithDIPSize(size, scale, 24);
-    wxBufferedPaintDC dc(this, paintBuffer_);
+    wxPaintDC dc(this);
     Draw(dc);
 }
 

@@ -7,7 +7,6 @@
 #include "repeatable_draws.h"
 #include "shown_page.h"
 
-#include <wx/bitmap.h>
 #include <wx/scrolwin.h>
 
 #include <optional>
@@ -50,8 +49,6 @@ private:
     std::optional<ModelParameters> shownParameters_;
     std::optional<unsigned> shownSeed_;
     RepeatableDraws shownDraws_;
-    // Where a paint draws before it is shown; kept for the next paint.
-    wxBitmap paintBuffer_;
 
     wxDECLARE_EVENT_TABLE();
 };

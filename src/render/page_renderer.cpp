@@ -2,6 +2,7 @@
 
 #include "device_painter.h"
 #include "merged_polylines.h"
+#include "page_text_rendering.h"
 #include "seen_draws.h"
 #include "spectrum_page.h"
 
@@ -35,6 +36,8 @@ void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& sett
     dc.SetDeviceOrigin(origin.x - target.scroll.x, origin.y - target.scroll.y);
     settings.prepare(dc);
     settings.clearForPage(dc);
+    if (target.surface == PageSurface::raster)
+        usePageTextRendering(dc);
 }
 
 void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,

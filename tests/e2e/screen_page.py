@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
-"""Whether a saved PNG of the page is, pixel for pixel, the page in a
-screenshot of the window: found at some place in the screenshot with every
-pixel equal.
+"""Whether a PNG of the page is the page in a screenshot of the window:
+found at some place in the screenshot with every pixel within TOLERANCE
+levels in each channel. The window draws on the X server, whose rasteriser
+shades the trace's and the frame's antialiased edges a few levels apart
+from the PNG's (at most 33 measured, in about 1,600 pixels of 610,000);
+another drawing, with other noise, puts its trace elsewhere, 255 levels
+apart.
 
 Usage: screen_page.py SCREENSHOT.png PAGE.png
 
-Prints where it was found; exits 1 with the nearest place and its count of
-differing pixels otherwise.
+Prints where it was found and how many pixels differ at all; exits 1 with
+the nearest place otherwise.
 """
 import re
 import subprocess
 import sys
+
+TOLERANCE = 48
 
 
 def pixels(image):
@@ -27,28 +33,37 @@ def main():
         print(f"FAIL: the page ({pw} x {ph}) is larger than the screenshot ({sw} x {sh})")
         return 1
 
-    def page_row(y):
-        return page[y * pw * 3:(y + 1) * pw * 3]
+    def far_apart(left, top, y, limit):
+        """How many channels of row y lie more than TOLERANCE apart, up to limit."""
+        a = screen[((top + y) * sw + left) * 3:((top + y) * sw + left + pw) * 3]
+        b = page[y * pw * 3:(y + 1) * pw * 3]
+        count = 0
+        for i in range(len(b)):
+            if abs(a[i] - b[i]) > TOLERANCE:
+                count += 1
+                if count >= limit:
+                    break
+        return count
 
-    def screen_row(x, y):
-        return screen[(y * sw + x) * 3:(y * sw + x + pw) * 3]
-
-    # Candidates agree on three rows; the place is then checked whole.
+    # A place must agree on three rows before the whole page is compared.
     probes = (ph // 4, ph // 2, 3 * ph // 4)
     nearest = None
     for top in range(sh - ph + 1):
         for left in range(sw - pw + 1):
-            if not all(screen_row(left, top + y) == page_row(y) for y in probes):
+            if any(far_apart(left, top, y, 1) for y in probes):
                 continue
-            differing = sum(1 for y in range(ph) for x in range(pw)
-                            if screen[((top + y) * sw + left + x) * 3:((top + y) * sw + left + x) * 3 + 3]
-                            != page[(y * pw + x) * 3:(y * pw + x) * 3 + 3])
-            if differing == 0:
-                print(f"the page ({pw} x {ph}) is the screenshot's at ({left}, {top}), every pixel")
+            apart = sum(far_apart(left, top, y, pw * 3) for y in range(ph))
+            if apart == 0:
+                differing = sum(1 for y in range(ph) for x in range(pw)
+                                if screen[((top + y) * sw + left + x) * 3:((top + y) * sw + left + x) * 3 + 3]
+                                != page[(y * pw + x) * 3:(y * pw + x) * 3 + 3])
+                print(f"the page ({pw} x {ph}) is the screenshot's at ({left}, {top}): every pixel "
+                      f"within {TOLERANCE} levels, {differing} not equal")
                 return 0
-            if nearest is None or differing < nearest[0]:
-                nearest = (differing, left, top)
-    print(f"FAIL: the page ({pw} x {ph}) is nowhere in the screenshot whole; nearest: {nearest}")
+            if nearest is None or apart < nearest[0]:
+                nearest = (apart, left, top)
+    print(f"FAIL: the page ({pw} x {ph}) is nowhere in the screenshot within {TOLERANCE} levels; "
+          f"nearest (channels apart, left, top): {nearest}")
     return 1
 
 

@@ -36,12 +36,10 @@ readonly kinds=(
     up up down down left left right right noise_up noise_up noise_down noise_down
     auto_scale redraw help about copy resize resize wheel wheel wheel scrollbar dynamic
 )
-# The warm-up before the memory baseline goes through every kind once, and
-# shows the window once at its largest: what is kept for the window's size
-# (the paint's buffer, the toolkit's upload segments) is then at its most.
+# The warm-up before the memory baseline goes through every kind once.
 readonly warm_up=(
-    up down left right noise_up noise_down auto_scale redraw help about copy resize largest
-    wheel scrollbar dynamic copy dynamic
+    up down left right noise_up noise_down auto_scale redraw help about copy resize wheel
+    scrollbar dynamic copy dynamic
 )
 
 RANDOM=$SEED
@@ -137,7 +135,6 @@ run_command() {
             pick $MIN_HEIGHT $MAX_HEIGHT
             resize_window "$new_width" "$picked"
             ;;
-        largest) resize_window $MAX_WIDTH $MAX_HEIGHT ;;
         wheel) wheel ;;
         scrollbar) click_scrollbar ;;
         *) fail "unknown command kind $kind" ;;

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kBitsPerByte = 8;
+constexpr int kLargeBlockBytes = 256 * 1024;
 
 GtkClipboard* systemClipboard()
 {
@@ -99,8 +100,11 @@ void snapshotAndOffer(MyCanvas& canvas)
 void copyPageToClipboard(MyCanvas& canvas)
 {
     // A copy in dynamic mode passes pictures of many megabytes through the
-    // heap, and GTK copies them again for each paste: those blocks come
-    // from the system and go back (large_blocks.h).
+    // heap, and GTK copies them again for each paste. Blocks this large come
+    // straight from the system and go straight back when freed; left to
+    // itself the C library raises this threshold after the first such block
+    // and keeps the later ones in its heap.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     snapshotAndOffer(canvas);
     // The drawing leaves many megabytes of freed heap behind; the C library
     // keeps them unless told to give them back.
