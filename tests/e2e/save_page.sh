@@ -28,13 +28,22 @@ readonly ROWS_PER_PASS=16515
 
 # Presses $1 in the main window, waits for the dialog named $2 and types
 # the name $3 with Return.
+# Sets $shown to a shown window of the program named $1. The search is
+# asked again and again rather than left to wait: one that meets a window
+# as it goes away ends in an X error.
+shown=""
+program_shows() {
+    shown=$(xdotool search --all --onlyvisible --pid "$orvane_pid" --name "$1" 2>/dev/null |
+        head -n 1) || true
+    [[ -n $shown ]]
+}
+
 type_in_dialog() {
     local key=$1 dialog_name=$2 file_name=$3 dialog
     xdotool windowfocus --sync "$window"
     press "$key"
-    dialog=$(timeout "$E2E_TIMEOUT_SECONDS" \
-        xdotool search --all --sync --onlyvisible --pid "$orvane_pid" --name "$dialog_name" | head -n 1) || true
-    [[ -n $dialog ]] || fail "$key opened no window named '$dialog_name'"
+    wait_until program_shows "$dialog_name" || fail "$key opened no window named '$dialog_name'"
+    dialog=$shown
     xdotool windowfocus --sync "$dialog"
     xdotool type --delay 20 "$file_name"
     sleep 0.5
@@ -191,12 +200,11 @@ else
 fi
 start_orvane
 type_in_dialog ctrl+s "$SAVE_PAGE" page.png
-box=$(timeout "$E2E_TIMEOUT_SECONDS" xdotool search --all --sync --onlyvisible --pid "$orvane_pid" --name "$NOT_SAVED" | head -n 1) || true
-if [[ -z $box ]]; then
+if ! step_timeout_seconds=5 wait_until program_shows "$NOT_SAVED"; then
     press Return
-    box=$(timeout "$E2E_TIMEOUT_SECONDS" xdotool search --all --sync --onlyvisible --pid "$orvane_pid" --name "$NOT_SAVED" | head -n 1) || true
+    wait_until program_shows "$NOT_SAVED" || fail "saving into a read-only folder showed no message box"
 fi
-[[ -n $box ]] || fail "saving into a read-only folder showed no message box"
+box=$shown
 [[ -z $(ls -A "$read_only") ]] || fail "saving into a read-only folder left $(ls -A "$read_only")"
 xdotool windowfocus --sync "$box"
 press Return

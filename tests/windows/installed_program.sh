@@ -75,13 +75,19 @@ mkdir "$saves"
 cd "$saves" || fail "no folder $saves"
 start_orvane --seed 7
 file_is_there() { [[ -s $1 ]]; }
+# Sets $dialog to a shown window named $1. The search is asked again and
+# again rather than left to wait: wine makes and drops windows meanwhile,
+# and a search that meets one as it goes ends in an X error.
+dialog=""
+dialog_is_shown() {
+    dialog=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [[ -n $dialog ]]
+}
 save_with_dialog() {
-    local key=$1 dialog_name=$2 file_name=$3 dialog
+    local key=$1 dialog_name=$2 file_name=$3
     xdotool windowfocus --sync "$window"
     press "$key"
-    dialog=$(timeout "$TIMEOUT_SECONDS" xdotool search --sync --onlyvisible --name "$dialog_name" |
-        head -n 1) || true
-    [[ -n $dialog ]] || fail "$key opened no window named '$dialog_name'"
+    wait_until dialog_is_shown "$dialog_name" || fail "$key opened no window named '$dialog_name'"
     xdotool windowfocus --sync "$dialog"
     xdotool type --delay 50 "$file_name"
     press Return
