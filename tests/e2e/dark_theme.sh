@@ -9,8 +9,9 @@ source "$(dirname "$0")/lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 "$ORVANE" --seed 7 --export "$work_dir/export.png"
 GTK_THEME=Adwaita:dark start_orvane --seed 7
-# The click that gave the canvas the focus paints nothing; the screenshot
-# is the first paint.
+# The click that gave the canvas the focus paints nothing; the screenshot,
+# once the program is idle, is the first paint.
+wait_until program_is_idle || fail "the program did not settle"
 import -window "$window" "$work_dir/screen.png"
 python3 "$here/screen_page.py" "$work_dir/screen.png" "$work_dir/export.png" ||
     fail "under a dark theme the window's page is not the exported PNG"

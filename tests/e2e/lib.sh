@@ -231,3 +231,13 @@ expect_png_of_the_svg() {
     [[ -n $svg_size && $(png_size "$work_dir/page.png") == "$svg_size" ]] ||
         fail "PNG size $(png_size "$work_dir/page.png") differs from the SVG size '$svg_size'"
 }
+
+# Whether the program used no processor time for 0.3 s: a paint, which
+# draws straight onto the window, is over (a screenshot in the middle of
+# one holds part of two drawings).
+program_is_idle() {
+    local before
+    before=$(awk '{ print $14 + $15 }' "/proc/$orvane_pid/stat")
+    sleep 0.3
+    [[ $(awk '{ print $14 + $15 }' "/proc/$orvane_pid/stat") == "$before" ]]
+}

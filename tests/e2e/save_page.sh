@@ -65,13 +65,6 @@ save_with_dialog() {
     wait_until file_is_there "$saved" || fail "$(basename "$saved") was not saved"
 }
 
-# Whether the program used no processor time for 0.3 s.
-program_is_idle() {
-    local before
-    before=$(awk '{ print $14 + $15 }' "/proc/$orvane_pid/stat")
-    sleep 0.3
-    [[ $(awk '{ print $14 + $15 }' "/proc/$orvane_pid/stat") == "$before" ]]
-}
 
 file_is_there() { [[ -s $1 ]]; }
 
@@ -115,6 +108,7 @@ diff <(svg_texts "$saves/page.svg") <(svg_texts "$work_dir/seed7.svg") >&2 ||
     fail "the saved SVG's texts are not those of the first paint of --seed 7"
 grep -q '<desc>[^<]*seed 7' "$saves/page.svg" || fail "the SVG of the seeded first paint does not name seed 7"
 
+wait_until program_is_idle || fail "the program did not settle"
 import -window "$window" "$work_dir/screen.png"
 save_with_dialog ctrl+s "$SAVE_PAGE" page.png
 expect_saved page.png
@@ -123,6 +117,7 @@ python3 "$here/screen_page.py" "$work_dir/screen.png" "$saves/page.png" ||
 
 chmod 600 page.png
 before=$(md5sum <page.png)
+wait_until program_is_idle || fail "the program did not settle"
 import -window "$window" "$work_dir/screen.png"
 # GTK asks whether to replace the file: Alt-R, its Replace button.
 type_in_dialog ctrl+s "$SAVE_PAGE" page.png
