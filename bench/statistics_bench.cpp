@@ -1,4 +1,5 @@
 #include "direct_statistics.h"
+#include "library_random_source.h"
 #include "program_random.h"
 #include "spectrum_model.h"
 

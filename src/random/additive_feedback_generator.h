@@ -1,6 +1,7 @@
 #pragma once
 
 #include "random_source.h"
+#include "remainder.h"
 
 #include <cstdint>
 
@@ -8,10 +9,9 @@
 // glibc's default generator is an additive feedback generator over 31
 // words (r[i] = r[i-3] + r[i-31], the top 31 bits handed out), seeded as
 // srand seeds it. rand() takes a lock at every call in a program with
-// threads, as every GTK program is; this takes none. Only glibc's rand()
-// is this sequence: programRandom() (program_random.h) checks it there
-// before it is used, serves it unchecked in a browser (whose rand() is
-// another sequence), and uses rand() itself everywhere else.
+// threads, as every GTK program is; this takes none. A seed names this
+// sequence on every platform (program_random.h); without one it serves
+// in place of rand() only where rand() is checked to be it.
 class AdditiveFeedbackGenerator final : public RandomSource {
 public:
     // As srand(seed) starts glibc's rand(); 0 starts as 1 does.

@@ -1,6 +1,7 @@
 #include "program_random.h"
 
 #include "additive_feedback_generator.h"
+#include "library_random_source.h"
 
 #include <cstdlib>
 
@@ -11,7 +12,7 @@ std::optional<AdditiveFeedbackGenerator> ownRandom;
 
 // Whether the program's own generator gives rand()'s values for `seed`
 // here. Leaves rand() part-way through its sequence.
-bool ownGeneratorHolds([[maybe_unused]] unsigned seed)
+bool ownGeneratorIsRand([[maybe_unused]] unsigned seed)
 {
 #if ORVANE_OWN_GENERATOR && defined(__GLIBC__)
     constexpr int kCheckedValues = 1000;
@@ -22,10 +23,10 @@ bool ownGeneratorHolds([[maybe_unused]] unsigned seed)
             return false;
     }
     return true;
-#elif ORVANE_OWN_GENERATOR && defined(__EMSCRIPTEN__)
+#elif defined(__EMSCRIPTEN__)
     // The browser's C library has a rand() of its own, with another
-    // sequence: the own generator serves, so that a seed gives the noise it
-    // gives the program on Linux.
+    // sequence: the own generator serves, so that the page draws the noise
+    // the program draws on Linux.
     return true;
 #else
     return false;
@@ -37,7 +38,7 @@ bool ownGeneratorHolds([[maybe_unused]] unsigned seed)
 void startProgramRandom(std::optional<unsigned> seed)
 {
     const unsigned start = seed.value_or(1u);
-    const bool own = ownGeneratorHolds(start);
+    const bool own = seed.has_value() || ownGeneratorIsRand(start);
     std::srand(start);
     if (own)
         ownRandom.emplace(start);

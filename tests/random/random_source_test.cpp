@@ -1,7 +1,7 @@
 // The C library source counts remainders on the fly; what it counts, and
 // how many values it takes, must be what the values one by one give.
 
-#include "random_source.h"
+#include "library_random_source.h"
 
 #include <gtest/gtest.h>
 

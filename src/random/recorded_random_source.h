@@ -1,6 +1,7 @@
 #pragma once
 
 #include "random_source.h"
+#include "remainder.h"
 
 #include <algorithm>
 #include <cstddef>
