@@ -46,7 +46,7 @@ void drawReferencePages(benchmark::State& state, int passCount)
 {
     drawPages(state, passCount,
               [](wxDC& dc, const ModelParameters& parameters, RandomSource& random) {
-                  preparePage(dc, PageTarget{}, DrawingSettings());
+                  preparePage(dc, PageTarget{});
                   drawSeparateSegmentPage(dc, parameters, random);
               });
 }

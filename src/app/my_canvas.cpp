@@ -12,12 +12,11 @@ wxBEGIN_EVENT_TABLE(MyCanvas, wxScrolledWindow)
     EVT_PAINT(MyCanvas::OnPaint)
 wxEND_EVENT_TABLE()
 
-MyCanvas::MyCanvas(wxFrame* owner, const DrawingSettings& settings,
-                   const ModelParameters& parameters, RandomSource& random,
+MyCanvas::MyCanvas(wxFrame* owner, const ModelParameters& parameters, RandomSource& random,
                    std::optional<unsigned> seed)
     : wxScrolledWindow(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL,
                        "panel"),
-      settings_(settings), parameters_(parameters), random_(random), seedOfNextDrawing_(seed),
+      parameters_(parameters), random_(random), seedOfNextDrawing_(seed),
       shownDraws_(page::kPageDrawModulus)
 {
     // The page keeps its own white, the white of its pictures, whatever
@@ -38,7 +37,7 @@ void MyCanvas::Draw(wxDC& dc)
     shownSeed_ = std::exchange(seedOfNextDrawing_, std::nullopt);
     dc.SetBackground(*wxWHITE_BRUSH);
     renderPage(dc, parameters_, shownDraws_.start(random_),
-               PageTarget{PageSurface::raster, view().scroll}, settings_);
+               PageTarget{PageSurface::raster, view().scroll});
 }
 
 RandomSource& MyCanvas::randomSource()
@@ -59,5 +58,5 @@ std::optional<ShownPage> MyCanvas::shownPage() const
 PageView MyCanvas::view() const
 {
     // The scrolled window's own shift of a device context, in pixels.
-    return PageView{parameters_, CalcUnscrolledPosition(wxPoint(0, 0)), settings_};
+    return PageView{parameters_, CalcUnscrolledPosition(wxPoint(0, 0))};
 }

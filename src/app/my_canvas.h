@@ -1,6 +1,5 @@
 #pragma once
 
-#include "drawing_settings.h"
 #include "model_parameters.h"
 #include "page_view.h"
 #include "random_source.h"
@@ -19,8 +18,8 @@ class MyCanvas : public wxScrolledWindow {
 public:
     // `seed`: the one the run's draws start from, if given; the first
     // drawing of the run is named by it.
-    MyCanvas(wxFrame* owner, const DrawingSettings& settings, const ModelParameters& parameters,
-             RandomSource& random, std::optional<unsigned> seed = std::nullopt);
+    MyCanvas(wxFrame* owner, const ModelParameters& parameters, RandomSource& random,
+             std::optional<unsigned> seed = std::nullopt);
 
     // Draws the page on the screen as this canvas shows it, scrolled as it
     // is, through the one page renderer.
@@ -40,7 +39,6 @@ public:
 private:
     void OnPaint(wxPaintEvent& event);
 
-    const DrawingSettings& settings_;
     const ModelParameters& parameters_;
     RandomSource& random_;
     // The seed, until a drawing takes the run's first draws.

@@ -1,13 +1,15 @@
 #include "my_frame.h"
 
 #include "app_version.h"
+#include "box_texts.h"
 #include "clipboard_export.h"
-#include "command_ids.h"
+#include "command_table.h"
 #include "key_routing.h"
-#include "message_texts.h"
 #include "my_canvas.h"
 #include "page_saving.h"
 #include "program_random.h"
+#include "window_about_text.h"
+#include "window_texts.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -23,13 +25,12 @@ constexpr int kScrollPixelsPerUnit = 10;
 constexpr int kScrollUnitsX = 100;  // a 1000 x 2400 page
 constexpr int kScrollUnitsY = 240;
 
-constexpr const char* kSavePageCaption = "Save page as";
-constexpr const char* kSaveTraceCaption = "Save trace as";
-constexpr const char* kNotSavedCaption = "Not saved";
+static_assert(static_cast<int>(ID_EXIT) == static_cast<int>(wxID_EXIT),
+              "the table's Exit is the toolkit's stock one");
 
 void tellSaveFailure(wxWindow* parent, const std::string& path, const std::string& reason)
 {
-    wxMessageBox(wxString::FromUTF8("Cannot save " + path + ": " + reason), kNotSavedCaption,
+    wxMessageBox(wxString::FromUTF8(saveFailureText(path, reason)), kNotSavedCaption,
                  wxOK | wxICON_ERROR, parent);
 }
 
@@ -41,15 +42,15 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_MENU(ID_SAVE_PAGE, MyFrame::OnSavePage)
     EVT_MENU(ID_SAVE_TRACE, MyFrame::OnSaveTrace)
     EVT_MENU(wxID_EXIT, MyFrame::OnExit)
-    EVT_MENU(ID_TOGGLE_AUTOSCALE, MyFrame::OnToggleAutoScale)
-    EVT_MENU(ID_TOGGLE_DYNAMIC, MyFrame::OnToggleDynamic)
+    EVT_MENU(ID_TOGGLE_AUTOSCALE, MyFrame::OnToggle)
+    EVT_MENU(ID_TOGGLE_DYNAMIC, MyFrame::OnToggle)
     EVT_MENU(ID_REDRAW_NOW, MyFrame::OnRedraw)
-    EVT_MENU(ID_NOISE_DOWN, MyFrame::OnNoiseDown)
-    EVT_MENU(ID_NOISE_UP, MyFrame::OnNoiseUp)
-    EVT_MENU(ID_BANDWIDTH_DOWN, MyFrame::OnBandwidthDown)
-    EVT_MENU(ID_BANDWIDTH_UP, MyFrame::OnBandwidthUp)
-    EVT_MENU(ID_AMPLITUDE_DOWN, MyFrame::OnAmplitudeDown)
-    EVT_MENU(ID_AMPLITUDE_UP, MyFrame::OnAmplitudeUp)
+    EVT_MENU(ID_NOISE_DOWN, MyFrame::OnStep)
+    EVT_MENU(ID_NOISE_UP, MyFrame::OnStep)
+    EVT_MENU(ID_BANDWIDTH_DOWN, MyFrame::OnStep)
+    EVT_MENU(ID_BANDWIDTH_UP, MyFrame::OnStep)
+    EVT_MENU(ID_AMPLITUDE_DOWN, MyFrame::OnStep)
+    EVT_MENU(ID_AMPLITUDE_UP, MyFrame::OnStep)
     EVT_MENU(ID_SHOW_HELP, MyFrame::OnShowHelp)
     EVT_MENU(ID_SHOW_ABOUT, MyFrame::OnShowAbout)
 wxEND_EVENT_TABLE()
@@ -72,55 +73,36 @@ MyFrame::MyFrame(const wxSize& size, const ModelParameters& start, std::optional
     menuKeys.installIn(*this);
 
     CreateStatusBar(2, wxSTB_DEFAULT_STYLE, 0, "status_line");
-    SetStatusText("F1=Help, F10=About", 0);
+    SetStatusText(kStatusLineText, 0);
 
-    canvas = new MyCanvas(this, drawingSettings_, parameters_, programRandom(), seed);
+    canvas = new MyCanvas(this, parameters_, programRandom(), seed);
     canvas->SetScrollbars(kScrollPixelsPerUnit, kScrollPixelsPerUnit, kScrollUnitsX, kScrollUnitsY,
                           0, 0, false);
 }
 
+// The menus as the command table lays them out: each item's label, a tab
+// and its key, which the toolkit parses from the label.
 wxMenuBar* MyFrame::buildMenuBar(MenuKeys& menuKeys)
 {
-    // Labels are UTF-8 ("Save page as…"), whatever the locale.
-    const auto command = [&menuKeys](wxMenu* menu, int id, const char* label, const char* help) {
-        menu->Append(id, wxString::FromUTF8(label), help);
-        menuKeys.noteLabel(id, wxString::FromUTF8(label));
-    };
-
-    auto* file = new wxMenu;
-    file->AppendSeparator();
-    file->AppendSeparator();
-    command(file, ID_REFRESH_GRAPH, "Redraw s11\t", "Refresh graph");
-    command(file, ID_COPY_CLIPBOARD, "Copy\tCtrl-C", "Copy to clipboard");
-    command(file, ID_SAVE_PAGE, "Save page as\u2026\tCtrl-S", "Save the page on the screen");
-    command(file, ID_SAVE_TRACE, "Save trace as\u2026\tCtrl-T",
-            "Save the trace on the screen as CSV");
-    file->AppendSeparator();
-    command(file, wxID_EXIT, "Exit\tCtrl-X", "Exit");
-
-    auto* setup = new wxMenu;
-    setup->AppendCheckItem(ID_TOGGLE_AUTOSCALE, "Auto Scale\tAlt-A", "Toggle Automatic Y-scale");
-    setup->AppendCheckItem(ID_TOGGLE_DYNAMIC, "Dynamic\tAlt-D", "Toggle Dynamic Redraw");
-    command(setup, ID_REDRAW_NOW, "Redraw\tAlt-R", "Redraw Spectrum Now");
-    setup->AppendSeparator();
-    command(setup, ID_NOISE_DOWN, "Noise -\tCtrl-DOWN", "Decrease N");
-    command(setup, ID_NOISE_UP, "Noise +\tCtrl-UP", "Increase N");
-    command(setup, ID_BANDWIDTH_DOWN, "IF BW -\tLEFT", "Decrease BW");
-    command(setup, ID_BANDWIDTH_UP, "IF BW +\tRIGHT", "Increase BW");
-    command(setup, ID_AMPLITUDE_DOWN, "Amplitude -\tDOWN", "Decrease A");
-    command(setup, ID_AMPLITUDE_UP, "Amplitude +\tUP", "Increase A");
-    setup->AppendSeparator();
-
-    auto* help = new wxMenu;
-    help->AppendSeparator();
-    command(help, ID_SHOW_HELP, "Help\tF1", "Help for Orvane");
-    help->AppendSeparator();
-    command(help, ID_SHOW_ABOUT, "About\tF10", "About Orvane");
-
     auto* menuBar = new wxMenuBar;
-    menuBar->Append(file, "File");
-    menuBar->Append(setup, "Setup");
-    menuBar->Append(help, "Help");
+    for (const MenuSpec& spec : ::menuBar()) {
+        auto* menu = new wxMenu;
+        for (const CommandSpec* command : spec.items) {
+            if (command == nullptr) {
+                menu->AppendSeparator();
+                continue;
+            }
+            // Labels are UTF-8 ("Save page as…"), whatever the locale.
+            const wxString label =
+                wxString::FromUTF8(std::string(command->label) + '\t' + command->key);
+            const wxItemKind kind =
+                command->action == CommandAction::toggle ? wxITEM_CHECK : wxITEM_NORMAL;
+            menu->Append(command->id, label, wxString::FromUTF8(command->help), kind);
+            if (kind == wxITEM_NORMAL)
+                menuKeys.noteLabel(command->id, label);
+        }
+        menuBar->Append(menu, spec.title);
+    }
     return menuBar;
 }
 
@@ -179,49 +161,15 @@ void MyFrame::OnExit(wxCommandEvent&)
 }
 
 // The toggles take effect at the next paint; they do not ask for one.
-void MyFrame::OnToggleAutoScale(wxCommandEvent&)
+void MyFrame::OnToggle(wxCommandEvent& event)
 {
-    parameters_.toggleAutoScale();
+    (parameters_.*findCommand(event.GetId())->change)();
 }
 
-void MyFrame::OnToggleDynamic(wxCommandEvent&)
+// A parameter steps, bounded silently, and the page is painted anew.
+void MyFrame::OnStep(wxCommandEvent& event)
 {
-    parameters_.toggleDynamic();
-}
-
-void MyFrame::OnNoiseDown(wxCommandEvent&)
-{
-    parameters_.decreaseNoise();
-    requestRepaint();
-}
-
-void MyFrame::OnNoiseUp(wxCommandEvent&)
-{
-    parameters_.increaseNoise();
-    requestRepaint();
-}
-
-void MyFrame::OnBandwidthDown(wxCommandEvent&)
-{
-    parameters_.decreaseBandwidth();
-    requestRepaint();
-}
-
-void MyFrame::OnBandwidthUp(wxCommandEvent&)
-{
-    parameters_.increaseBandwidth();
-    requestRepaint();
-}
-
-void MyFrame::OnAmplitudeDown(wxCommandEvent&)
-{
-    parameters_.decreaseAmplitude();
-    requestRepaint();
-}
-
-void MyFrame::OnAmplitudeUp(wxCommandEvent&)
-{
-    parameters_.increaseAmplitude();
+    (parameters_.*findCommand(event.GetId())->change)();
     requestRepaint();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "drawing_settings.h"
 #include "model_parameters.h"
 
 #include <wx/frame.h>
@@ -22,7 +21,8 @@ public:
     MyCanvas* canvas;
 
 private:
-    // The three menus; the normal items' keys are noted in menuKeys.
+    // The menu bar of the command table; the normal items' keys are noted
+    // in menuKeys.
     wxMenuBar* buildMenuBar(MenuKeys& menuKeys);
 
     // Command handlers: a parameter step and its repaint, a toggle, a
@@ -32,14 +32,8 @@ private:
     void OnSavePage(wxCommandEvent& event);
     void OnSaveTrace(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
-    void OnToggleAutoScale(wxCommandEvent& event);
-    void OnToggleDynamic(wxCommandEvent& event);
-    void OnNoiseDown(wxCommandEvent& event);
-    void OnNoiseUp(wxCommandEvent& event);
-    void OnBandwidthDown(wxCommandEvent& event);
-    void OnBandwidthUp(wxCommandEvent& event);
-    void OnAmplitudeDown(wxCommandEvent& event);
-    void OnAmplitudeUp(wxCommandEvent& event);
+    void OnToggle(wxCommandEvent& event);
+    void OnStep(wxCommandEvent& event);
     void OnShowHelp(wxCommandEvent& event);
     void OnShowAbout(wxCommandEvent& event);
 
@@ -48,7 +42,6 @@ private:
 
     // One instance for the whole run, shared by the commands and the page.
     ModelParameters parameters_;
-    DrawingSettings drawingSettings_;
 
     wxDECLARE_EVENT_TABLE();
 };

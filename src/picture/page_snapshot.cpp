@@ -31,8 +31,7 @@ std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& ran
         const std::unique_ptr<wxDC> dc = makeSvgDevice(wxEmptyString);
         if (dc == nullptr)
             return std::nullopt;
-        renderRecordedPage(*dc, drawing, PageTarget{PageSurface::bounds, view.scroll},
-                           view.settings);
+        renderRecordedPage(*dc, drawing, PageTarget{PageSurface::bounds, view.scroll});
         extent = drawnExtent(*dc);
     }
     if (extent.width <= 0 || extent.height <= 0)
@@ -48,5 +47,5 @@ PageTarget snapshotTarget(const PageSnapshot& snapshot, PageSurface surface)
 
 void renderSnapshot(wxDC& dc, const PageSnapshot& snapshot, const PageTarget& target)
 {
-    renderRecordedPage(dc, snapshot.drawing, target, snapshot.view.settings);
+    renderRecordedPage(dc, snapshot.drawing, target);
 }

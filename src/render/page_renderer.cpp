@@ -30,20 +30,19 @@ std::unique_ptr<PagePainter> makePagePainter(wxDC& dc, const PageTarget& target)
     return std::make_unique<SeenDraws>(makeDevicePainter(dc, target));
 }
 
-void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& settings)
+void preparePage(wxDC& dc, const PageTarget& target)
 {
     const wxPoint origin = dc.GetDeviceOrigin();
     dc.SetDeviceOrigin(origin.x - target.scroll.x, origin.y - target.scroll.y);
-    settings.prepare(dc);
-    settings.clearForPage(dc);
+    dc.Clear();
     if (target.surface == PageSurface::raster)
         usePageTextRendering(dc);
 }
 
 void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
-                const PageTarget& target, const DrawingSettings& settings)
+                const PageTarget& target)
 {
-    preparePage(dc, target, settings);
+    preparePage(dc, target);
     const std::unique_ptr<PagePainter> painter = makePagePainter(dc, target);
     drawSpectrumPage(*painter, parameters, random);
 }
@@ -55,10 +54,9 @@ PageRecording recordPage(const ModelParameters& parameters, RandomSource& random
     return recording;
 }
 
-void renderRecordedPage(wxDC& dc, const PageRecording& recording, const PageTarget& target,
-                        const DrawingSettings& settings)
+void renderRecordedPage(wxDC& dc, const PageRecording& recording, const PageTarget& target)
 {
-    preparePage(dc, target, settings);
+    preparePage(dc, target);
     const std::unique_ptr<PagePainter> painter = makePagePainter(dc, target);
     recording.replayOnto(*painter);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "drawing_settings.h"
 #include "model_parameters.h"
 #include "page_painter.h"
 #include "page_recording.h"
@@ -14,11 +13,11 @@ class wxDC;
 // The one drawing entry of the page, for the screen, the copy's pictures,
 // an export, the tests and the benchmarks: the whole page from the
 // parameters and the draws of `random`, onto any device context, with no
-// window. It shifts the device by the target's scroll, applies the drawing
-// settings, clears, and draws the page through the painter chosen for the
+// window. It shifts the device by the target's scroll, clears it to its
+// background, and draws the page through the painter chosen for the
 // target.
 void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
-                const PageTarget& target, const DrawingSettings& settings = DrawingSettings());
+                const PageTarget& target);
 
 // One drawing of the page, kept as its painter calls: what renderPage
 // would draw from these parameters and draws, for drawing again onto any
@@ -27,11 +26,10 @@ PageRecording recordPage(const ModelParameters& parameters, RandomSource& random
 
 // A recorded drawing onto `dc`, as renderPage draws the page itself: the
 // same pixels or records, without working out its noise again.
-void renderRecordedPage(wxDC& dc, const PageRecording& recording, const PageTarget& target,
-                        const DrawingSettings& settings = DrawingSettings());
+void renderRecordedPage(wxDC& dc, const PageRecording& recording, const PageTarget& target);
 
-// renderPage's first steps: the scroll, the drawing settings, the clear.
-void preparePage(wxDC& dc, const PageTarget& target, const DrawingSettings& settings);
+// renderPage's first steps: the scroll and the clear.
+void preparePage(wxDC& dc, const PageTarget& target);
 
 // The painter one drawing takes, chosen once: on every surface only what
 // is seen (seen_draws.h), through the device's painter.

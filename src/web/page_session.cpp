@@ -1,7 +1,7 @@
 #include "page_session.h"
 
 #include "app_version.h"
-#include "command_ids.h"
+#include "command_table.h"
 #include "program_random.h"
 #include "readable_texts.h"
 #include "seen_draws.h"
@@ -63,37 +63,12 @@ void PageSession::paint()
 
 bool PageSession::command(int id)
 {
-    switch (id) {
-    case ID_TOGGLE_AUTOSCALE:
-        parameters_.toggleAutoScale();
+    const CommandSpec* command = findCommand(id);
+    if (command == nullptr)
         return false;
-    case ID_TOGGLE_DYNAMIC:
-        parameters_.toggleDynamic();
-        return false;
-    case ID_NOISE_DOWN:
-        parameters_.decreaseNoise();
-        return true;
-    case ID_NOISE_UP:
-        parameters_.increaseNoise();
-        return true;
-    case ID_BANDWIDTH_DOWN:
-        parameters_.decreaseBandwidth();
-        return true;
-    case ID_BANDWIDTH_UP:
-        parameters_.increaseBandwidth();
-        return true;
-    case ID_AMPLITUDE_DOWN:
-        parameters_.decreaseAmplitude();
-        return true;
-    case ID_AMPLITUDE_UP:
-        parameters_.increaseAmplitude();
-        return true;
-    case ID_REFRESH_GRAPH:
-    case ID_REDRAW_NOW:
-        return true;
-    default:
-        return false;
-    }
+    if (command->change != nullptr)
+        (parameters_.*command->change)();
+    return repaints(*command);
 }
 
 std::string PageSession::parametersText() const

@@ -1,7 +1,8 @@
 // The functions the page's script calls, on one PageSession. Strings go
 // out as pointers to UTF-8 that stay valid until the next call.
 
-#include "message_texts.h"
+#include "box_texts.h"
+#include "command_table.h"
 #include "page_session.h"
 
 #include <emscripten/emscripten.h>

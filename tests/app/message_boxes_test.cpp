@@ -2,7 +2,8 @@
 // menu commands, and the box each opens is caught before it is shown.
 
 #include "command_ids.h"
-#include "message_texts.h"
+#include "box_texts.h"
+#include "window_about_text.h"
 #include "my_frame.h"
 
 #include <gtest/gtest.h>

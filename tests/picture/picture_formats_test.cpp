@@ -171,8 +171,7 @@ TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
         wxBitmap direct(snapshot->extent.width, snapshot->extent.height);
         {
             wxMemoryDC dc(direct);
-            renderPage(dc, view.parameters, again, snapshotTarget(*snapshot, PageSurface::raster),
-                       view.settings);
+            renderPage(dc, view.parameters, again, snapshotTarget(*snapshot, PageSurface::raster));
         }
         wxBitmap replayed(snapshot->extent.width, snapshot->extent.height);
         {

@@ -47,7 +47,7 @@ void renderPageToSvg(const std::string& fileName, const ModelParameters& paramet
         renderPage(dc, parameters, random, target);
         return;
     }
-    preparePage(dc, target, DrawingSettings());
+    preparePage(dc, target);
     if (drawing == SvgDrawing::seen) {
         SeenDraws painter(std::make_unique<DevicePainter>(dc, polylines));
         drawSpectrumPage(painter, parameters, random);
@@ -69,11 +69,11 @@ wxImage renderPageToImage(const ModelParameters& parameters, RandomSource& rando
         if (paths == PagePaths::chosen) {
             renderPage(dc, parameters, random, target);
         } else if (paths == PagePaths::plain) {
-            preparePage(dc, target, DrawingSettings());
+            preparePage(dc, target);
             SeenDraws painter(std::make_unique<DevicePainter>(dc));
             drawSpectrumPage(painter, parameters, random);
         } else {
-            preparePage(dc, target, DrawingSettings());
+            preparePage(dc, target);
             DevicePainter painter(dc);
             drawSpectrumPage(painter, parameters, random);
         }

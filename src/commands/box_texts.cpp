@@ -1,15 +1,14 @@
-#include "message_texts.h"
+#include "box_texts.h"
 
 #include "app_version.h"
+#include "command_table.h"
 
+#include <algorithm>
 #include <initializer_list>
-
-// The boxes' texts that need no toolkit, so that another shell (the page in
-// a browser) shows them too.
 
 namespace {
 
-std::string joinLines(std::initializer_list<const char*> lines, bool endWithLineFeed)
+std::string joinLines(std::initializer_list<const char*> lines)
 {
     std::string text;
     bool first = true;
@@ -19,32 +18,41 @@ std::string joinLines(std::initializer_list<const char*> lines, bool endWithLine
         text += line;
         first = false;
     }
-    if (endWithLineFeed)
-        text += '\n';
     return text;
 }
+
+// The help box's lines, in its order, each a command's key and what the box
+// says of it; a group's "=" signs stand in one column.
+struct HelpGroup {
+    std::size_t keyColumns;  // the key padded to this many; 0: one blank after it
+    std::initializer_list<CommandId> commands;
+};
 
 }  // namespace
 
 std::string helpText()
 {
-    return joinLines(
-        {
-            "Alt-A = Auto Y-scale on/off",
-            "Alt-D = Dynamic Display on/off",
-            "Alt-R = Redraw now",
-            "",
-            "RIGHT       = increase IF BW",
-            "LEFT        = decrease IF BW",
-            "Ctrl-UP     = increase Noise",
-            "Ctrl-DOWN   = decrease Noise",
-            "UP          = increase Amplitude",
-            "DOWN        = decrease Amplitude",
-            "",
-            "F1    = Help.",
-            "F10   = About.",
-        },
-        true);
+    const HelpGroup groups[] = {
+        {0, {ID_TOGGLE_AUTOSCALE, ID_TOGGLE_DYNAMIC, ID_REDRAW_NOW}},
+        {12,
+         {ID_BANDWIDTH_UP, ID_BANDWIDTH_DOWN, ID_NOISE_UP, ID_NOISE_DOWN, ID_AMPLITUDE_UP,
+          ID_AMPLITUDE_DOWN}},
+        {6, {ID_SHOW_HELP, ID_SHOW_ABOUT}},
+    };
+    std::string text;
+    bool firstGroup = true;
+    for (const HelpGroup& group : groups) {
+        if (!firstGroup)
+            text += '\n';
+        firstGroup = false;
+        for (const CommandId id : group.commands) {
+            const CommandSpec& command = *findCommand(id);
+            std::string key = command.key;
+            key.resize(std::max(key.size() + 1, group.keyColumns), ' ');
+            text += key + "= " + command.helpBoxText + '\n';
+        }
+    }
+    return text;
 }
 
 std::string toolChainName()
@@ -77,6 +85,5 @@ std::string aboutTextUsing(const std::string& toolkitLine)
             toolkitLine.c_str(),
             "",
             versionLine.c_str(),
-        },
-        false);
+        });
 }

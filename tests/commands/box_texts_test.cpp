@@ -1,4 +1,4 @@
-#include "message_texts.h"
+#include "box_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-TEST(MessageTexts, HelpListsEveryKeyWithItsBlanksAndEndsEachLine)
+TEST(BoxTexts, HelpListsEveryKeyWithItsBlanksAndEndsEachLine)
 {
     EXPECT_EQ(helpText(), "Alt-A = Auto Y-scale on/off\n"
                           "Alt-D = Dynamic Display on/off\n"
@@ -27,7 +27,7 @@ TEST(MessageTexts, HelpListsEveryKeyWithItsBlanksAndEndsEachLine)
 
 // The README's key table says which of its keys the help box leaves out
 // (it keeps its own text): exactly those it lists on no line.
-TEST(MessageTexts, ReadmeNamesTheKeysTheHelpLeavesOut)
+TEST(BoxTexts, ReadmeNamesTheKeysTheHelpLeavesOut)
 {
     std::ifstream file(ORVANE_README);
     ASSERT_TRUE(file) << ORVANE_README;
@@ -61,22 +61,22 @@ TEST(MessageTexts, ReadmeNamesTheKeysTheHelpLeavesOut)
     EXPECT_EQ(named, leftOut) << said[0];
 }
 
-// The toolkit line names the version the build found, not a fixed one: it
-// used to say 3.1.4 whatever the program was built with.
-TEST(MessageTexts, AboutNamesProgramToolChainAndVersionWithNoFinalLineFeed)
+// The about box names the program, its tool chain and its version, with
+// the shell's own line in between, and no line feed after the last line.
+TEST(BoxTexts, AboutNamesProgramToolChainShellAndVersionWithNoFinalLineFeed)
 {
-    EXPECT_EQ(aboutText(), "  BPSK Spectrum Display \n"
-                           "          ...\n"
-                           "\n"
-                           " Tools " +
-                               toolChainName() +
-                               "\n"
-                               "  using wxWidgets-" ORVANE_TOOLKIT_VERSION "\n"
-                               "\n"
-                               " Orvane v" ORVANE_PROJECT_VERSION);
+    EXPECT_EQ(aboutTextUsing("  using a shell"), "  BPSK Spectrum Display \n"
+                                                 "          ...\n"
+                                                 "\n"
+                                                 " Tools " +
+                                                     toolChainName() +
+                                                     "\n"
+                                                     "  using a shell\n"
+                                                     "\n"
+                                                     " Orvane v" ORVANE_PROJECT_VERSION);
 }
 
-TEST(MessageTexts, ToolChainIsTheCompilerWithItsFullVersion)
+TEST(BoxTexts, ToolChainIsTheCompilerWithItsFullVersion)
 {
     // MinGW-w64 builds also name the MinGW-w64 release.
     EXPECT_TRUE(std::regex_match(

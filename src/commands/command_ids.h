@@ -1,7 +1,9 @@
 #pragma once
 
-// Menu command ids; fixed numbers, none assigned at run time.
+// The commands' ids, fixed numbers that the window's menus and events and
+// the page in a browser share; none is assigned at run time.
 enum CommandId {
+    ID_EXIT = 5006,  // the toolkit's stock exit id, wxID_EXIT
     ID_REFRESH_GRAPH = 5999,
     ID_COPY_CLIPBOARD = 6000,
     ID_NOISE_DOWN = 6001,
