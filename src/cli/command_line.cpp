@@ -51,10 +51,11 @@ std::variant<double, UsageError> numberInRange(const OptionSpec& option, const s
     const std::optional<double> number = decimalNumber(text);
     if (!number)
         return UsageError{spelled(option) + " takes a number, not '" + shown(text) + "'"};
-    const OptionRange range = option.range();
+    const SettingRange& range = option.number->range;
     const double slack = kBoundSlack * std::max(std::abs(range.lowest), std::abs(range.highest));
     if (*number < range.lowest - slack || *number > range.highest + slack)
-        return UsageError{spelled(option) + " " + text + " is out of range: " + rangeText(range)};
+        return UsageError{spelled(option) + " " + text +
+                          " is out of range: " + rangeText(*option.number)};
     return *number;
 }
 
@@ -62,11 +63,15 @@ std::variant<double, UsageError> numberInRange(const OptionSpec& option, const s
 std::optional<UsageError> apply(const OptionSpec& option, const std::string& value,
                                 CommandLine& line)
 {
-    if (option.setParameter != nullptr) {
+    if (option.number != nullptr) {
         std::variant<double, UsageError> number = numberInRange(option, value);
         if (auto* error = std::get_if<UsageError>(&number))
             return *error;
-        option.setParameter(line.parameters, std::get<double>(number));
+        option.number->setInUnit(line.parameters, std::get<double>(number));
+        return std::nullopt;
+    }
+    if (option.flag != nullptr) {
+        option.flag->turnOn(line.parameters);
         return std::nullopt;
     }
     if (std::optional<std::string> error = option.take(option, value, line))

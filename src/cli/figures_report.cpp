@@ -1,22 +1,21 @@
 #include "figures_report.h"
 
 #include "report_settings.h"
+#include "settings.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-constexpr int kSettingDigits = 12;
-
 // A figure's value: the shortest text that reads back as exactly its value,
-// or a setting to the digits a user gives.
+// or a setting as a user gives it.
 std::string number(const Figure& figure)
 {
+    if (figure.setting)
+        return settingNumberText(figure.value);
     char text[32];
-    const auto result = figure.setting ? std::to_chars(text, text + sizeof text, figure.value,
-                                                       std::chars_format::general, kSettingDigits)
-                                       : std::to_chars(text, text + sizeof text, figure.value);
+    const auto result = std::to_chars(text, text + sizeof text, figure.value);
     return std::string(text, result.ptr);
 }
 
@@ -65,9 +64,14 @@ std::string figuresAsJson(const ModelParameters& parameters, std::optional<unsig
 std::string figuresAsCsv(const ModelParameters& parameters, std::optional<unsigned> seed,
                          const PanelFigures& figures)
 {
-    std::string header = "auto scale,dynamic,seed";
-    std::string row = std::to_string(parameters.autoScale != 0 ? 1 : 0) + "," +
-                      std::to_string(parameters.dynamic() ? 1 : 0) + "," + seedText(seed);
+    std::string header;
+    std::string row;
+    for (const FlagSetting& setting : flagSettings()) {
+        header += std::string(setting.name) + ",";
+        row += setting.isOn(parameters) ? "1," : "0,";
+    }
+    header += "seed";
+    row += seedText(seed);
     for (const Figure& f : figures.all) {
         header += "," + csvField(std::string(f.name) +
                                  (*f.unit != '\0' ? std::string(" [") + f.unit + "]" : ""));

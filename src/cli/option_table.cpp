@@ -1,14 +1,12 @@
 #include "option_table.h"
 
 #include "command_line.h"
-#include "model_constants.h"
-#include "units.h"
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-
-using namespace units;
+#include <type_traits>
 
 namespace {
 
@@ -17,36 +15,6 @@ std::string lowerCase(std::string text)
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-// The parameters take the value given, converted to the model's unit and
-// nothing more: not the nearest value the keys reach, which for the
-// bandwidth can lie a step's rounding away.
-void setAmplitude(ModelParameters& p, double millivolts)
-{
-    p.amplitude = millivoltsToVolts(millivolts);
-}
-
-void setNoiseDensity(ModelParameters& p, double dbmPerHz)
-{
-    p.noiseDensity = dbmPerHzToWattsPerHz(dbmPerHz);
-}
-
-void setBandwidth(ModelParameters& p, double megahertz)
-{
-    p.bandwidth = mhzToBandwidth(megahertz);
-}
-
-std::optional<std::string> takeAutoScale(const OptionSpec&, const std::string&, CommandLine& line)
-{
-    line.parameters.autoScale = 1;
-    return std::nullopt;
-}
-
-std::optional<std::string> takeDynamic(const OptionSpec&, const std::string&, CommandLine& line)
-{
-    line.parameters.passCount = model::kPassCountDynamic;
-    return std::nullopt;
 }
 
 std::optional<std::string> takeSeed(const OptionSpec& option, const std::string& text,
@@ -131,49 +99,78 @@ std::optional<std::string> takeVersion(const OptionSpec&, const std::string&, Co
     return std::nullopt;
 }
 
+// A setting's argument as --help names it: its unit in capitals, "/" as
+// "_PER_" (MV, DBM_PER_HZ, MHZ).
+std::string argumentName(const NumberSetting& setting)
+{
+    std::string name;
+    for (const char* c = setting.unit; *c != '\0'; ++c) {
+        if (*c == '/')
+            name += "_PER_";
+        else
+            name += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    }
+    return name;
+}
+
 }  // namespace
 
 const std::vector<OptionSpec>& optionTable()
 {
-    static const std::vector<OptionSpec> options{
-        {'\0', "amplitude", "MV", false, "signal amplitude, peak across 50 ohm",
-         amplitudeRangeMillivolts, setAmplitude, nullptr},
-        {'\0', "noise", "DBM_PER_HZ", false, "noise density", noiseDensityRangeDbmPerHz,
-         setNoiseDensity, nullptr},
-        {'\0', "bandwidth", "MHZ", false, "IF bandwidth", bandwidthRangeMhz, setBandwidth, nullptr},
-        {'\0', "auto-scale", nullptr, false, "let the level axis follow the signal", nullptr,
-         nullptr, takeAutoScale},
-        {'\0', "dynamic", nullptr, false,
-         "draw 85 passes with fresh noise: the last one's trace, the markers at the highest levels "
-         "of all",
-         nullptr, nullptr, takeDynamic},
-        {'\0', "seed", "N", false,
-         "seed the noise generator with N, 0 to 4294967295: the same page and figures again; "
-         "without it the noise is that of --seed 1",
-         nullptr, nullptr, takeSeed},
-        {'\0', "export", "FILE", false,
-         "write the page to FILE as the copy draws it, in the format its extension names, or to "
-         "standard output for -, in the format --format names; may be given more than once",
-         nullptr, nullptr, takeExport, OptionSpec::Formats::asExtensions},
-        {'\0', "format", "FORMAT", false,
-         "the format of the picture --export writes to - or to what is no regular file, such as "
-         "/dev/stdout",
-         nullptr, nullptr, takeFormat, OptionSpec::Formats::asNames},
-        {'\0', "figures", "FORMAT[:FILE]", true,
-         "print the panel's figures to standard output, or write them to FILE, as json (the "
-         "default) or csv",
-         nullptr, nullptr, takeFigures},
-        {'\0', "trace", "FORMAT[:FILE]", true,
-         "print what the page plots to standard output, or write it to FILE, as json (the "
-         "default) or csv: every trace sample of every pass (its pass, point, sample, offset in "
-         "MHz, level in dBm before it is kept inside the frame, whether it was, and the "
-         "noise-free model's level at its point), then the four markers (offset in MHz, the "
-         "page's x and y offsets, level in dBm)",
-         nullptr, nullptr, takeTrace},
-        {'h', "help", nullptr, false, "print this help and exit", nullptr, nullptr, takeHelp},
-        {'V', "version", nullptr, false, "print the version and exit", nullptr, nullptr,
-         takeVersion},
-    };
+    // The settings' argument names live as long as the table.
+    static std::array<std::string, std::tuple_size_v<std::decay_t<decltype(numberSettings())>>>
+        numberArguments;
+    static const std::vector<OptionSpec> options = [] {
+        std::vector<OptionSpec> table;
+        for (std::size_t i = 0; i < numberSettings().size(); ++i) {
+            const NumberSetting& setting = numberSettings()[i];
+            numberArguments[i] = argumentName(setting);
+            table.push_back({'\0', setting.option, numberArguments[i].c_str(), false, setting.help,
+                             &setting, nullptr, nullptr});
+        }
+        for (const FlagSetting& setting : flagSettings())
+            table.push_back(
+                {'\0', setting.option, nullptr, false, setting.help, nullptr, &setting, nullptr});
+        table.insert(
+            table.end(),
+            {
+                {'\0', "seed", "N", false,
+                 "seed the noise generator with N, 0 to 4294967295: the same page and figures "
+                 "again; "
+                 "without it the noise is that of --seed 1",
+                 nullptr, nullptr, takeSeed},
+                {'\0', "export", "FILE", false,
+                 "write the page to FILE as the copy draws it, in the format its extension names, "
+                 "or "
+                 "to standard output for -, in the format --format names; may be given more than "
+                 "once",
+                 nullptr, nullptr, takeExport, OptionSpec::Formats::asExtensions},
+                {'\0', "format", "FORMAT", false,
+                 "the format of the picture --export writes to - or to what is no regular file, "
+                 "such "
+                 "as /dev/stdout",
+                 nullptr, nullptr, takeFormat, OptionSpec::Formats::asNames},
+                {'\0', "figures", "FORMAT[:FILE]", true,
+                 "print the panel's figures to standard output, or write them to FILE, as json "
+                 "(the "
+                 "default) or csv",
+                 nullptr, nullptr, takeFigures},
+                {'\0', "trace", "FORMAT[:FILE]", true,
+                 "print what the page plots to standard output, or write it to FILE, as json (the "
+                 "default) or csv: every trace sample of every pass (its pass, point, sample, "
+                 "offset "
+                 "in MHz, level in dBm before it is kept inside the frame, whether it was, and the "
+                 "noise-free model's level at its point), then the four markers (offset in MHz, "
+                 "the "
+                 "page's x and y offsets, level in dBm)",
+                 nullptr, nullptr, takeTrace},
+                {'h', "help", nullptr, false, "print this help and exit", nullptr, nullptr,
+                 takeHelp},
+                {'V', "version", nullptr, false, "print the version and exit", nullptr, nullptr,
+                 takeVersion},
+            });
+        return table;
+    }();
     return options;
 }
 
@@ -198,31 +195,10 @@ std::string shown(const std::string& text)
     return line;
 }
 
-OptionRange amplitudeRangeMillivolts()
-{
-    return {voltsToMillivolts(model::kAmplitudeMinVolts),
-            voltsToMillivolts(model::kAmplitudeMaxVolts),
-            voltsToMillivolts(ModelParameters().amplitude), "mV"};
-}
-
-// The lowest density the keys reach is stored as 3.98e-21 W/Hz, -174.0004
-// dBm/Hz; -174 itself lies inside.
-OptionRange noiseDensityRangeDbmPerHz()
-{
-    return {wattsPerHzToDbmPerHz(model::kNoiseDensityMinWattsPerHz),
-            wattsPerHzToDbmPerHz(model::kNoiseDensityMaxWattsPerHz),
-            wattsPerHzToDbmPerHz(ModelParameters().noiseDensity), "dBm/Hz"};
-}
-
-OptionRange bandwidthRangeMhz()
-{
-    return {bandwidthToMhz(model::kBandwidthStep), bandwidthToMhz(model::kBandwidthMax),
-            bandwidthToMhz(ModelParameters().bandwidth), "MHz"};
-}
-
-std::string rangeText(const OptionRange& range)
+std::string rangeText(const NumberSetting& setting)
 {
     char text[80];
-    std::snprintf(text, sizeof text, "%.4g to %.4g %s", range.lowest, range.highest, range.unit);
+    std::snprintf(text, sizeof text, "%.4g to %.4g %s", setting.range.lowest, setting.range.highest,
+                  setting.unit);
     return text;
 }

@@ -68,13 +68,12 @@ std::string optionHelp(const OptionSpec& option, const std::vector<std::string>&
                     dot + extensions[i];
         text += ")";
     }
-    if (option.range != nullptr) {
-        const OptionRange range = option.range();
+    if (option.number != nullptr) {
         // To five figures: the noise density starts at 2e-19 W/Hz, -156.99
         // dBm/Hz, which -157 is not.
         char start[32];
-        std::snprintf(start, sizeof start, "%.5g", range.start);
-        text += ": " + rangeText(range) + " (start " + start + ")";
+        std::snprintf(start, sizeof start, "%.5g", option.number->range.start);
+        text += ": " + rangeText(*option.number) + " (start " + start + ")";
     }
     return text;
 }

@@ -76,14 +76,13 @@ std::string aboutTextUsing(const std::string& toolkitLine)
 {
     const std::string toolsLine = " Tools " + toolChainName();
     const std::string versionLine = std::string(" Orvane ") + kVersionText;
-    return joinLines(
-        {
-            "  BPSK Spectrum Display ",
-            "          ...",
-            "",
-            toolsLine.c_str(),
-            toolkitLine.c_str(),
-            "",
-            versionLine.c_str(),
-        });
+    return joinLines({
+        "  BPSK Spectrum Display ",
+        "          ...",
+        "",
+        toolsLine.c_str(),
+        toolkitLine.c_str(),
+        "",
+        versionLine.c_str(),
+    });
 }

@@ -13,8 +13,7 @@ const std::vector<CommandSpec>& commandTable()
 {
     static const std::vector<CommandSpec> commands{
         {ID_REFRESH_GRAPH, "Redraw s11", "", "Refresh graph", A::redraw},
-        {ID_COPY_CLIPBOARD, "Copy", "Ctrl-C", "Copy to clipboard", A::copy, nullptr, nullptr,
-         true},
+        {ID_COPY_CLIPBOARD, "Copy", "Ctrl-C", "Copy to clipboard", A::copy, nullptr, nullptr, true},
         {ID_SAVE_PAGE, "Save page as\u2026", "Ctrl-S", "Save the page on the screen", A::savePage,
          nullptr, nullptr, true},
         {ID_SAVE_TRACE, "Save trace as\u2026", "Ctrl-T", "Save the trace on the screen as CSV",
@@ -24,8 +23,8 @@ const std::vector<CommandSpec>& commandTable()
          &P::toggleAutoScale, "Auto Y-scale on/off", true},
         {ID_TOGGLE_DYNAMIC, "Dynamic", "Alt-D", "Toggle Dynamic Redraw", A::toggle,
          &P::toggleDynamic, "Dynamic Display on/off", true},
-        {ID_REDRAW_NOW, "Redraw", "Alt-R", "Redraw Spectrum Now", A::redraw, nullptr,
-         "Redraw now", true},
+        {ID_REDRAW_NOW, "Redraw", "Alt-R", "Redraw Spectrum Now", A::redraw, nullptr, "Redraw now",
+         true},
         {ID_NOISE_DOWN, "Noise -", "Ctrl-DOWN", "Decrease N", A::step, &P::decreaseNoise,
          "decrease Noise", true},
         {ID_NOISE_UP, "Noise +", "Ctrl-UP", "Increase N", A::step, &P::increaseNoise,

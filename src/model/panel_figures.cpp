@@ -1,17 +1,28 @@
 #include "panel_figures.h"
 
+#include "settings.h"
 #include "units.h"
 
 using namespace units;
 
+namespace {
+
+Figure settingFigure(const NumberSetting& setting, const ModelParameters& parameters)
+{
+    return {setting.symbol, setting.unit, setting.inUnit(parameters), true};
+}
+
+}  // namespace
+
 PanelFigures panelFigures(const ModelParameters& p, const SpectrumStatistics& s)
 {
+    const auto& [amplitude, noise, bandwidth] = numberSettings();
     // In the order of PanelFigure.
     return {{{
-        {"A", "mV", voltsToMillivolts(p.amplitude), true},
-        {"No", "dBm/Hz", wattsPerHzToDbmPerHz(p.noiseDensity), true},
+        settingFigure(amplitude, p),
+        settingFigure(noise, p),
         {"Ref", "dBm", s.scaleTopDbm},
-        {"B", "MHz", bandwidthToMhz(p.bandwidth), true},
+        settingFigure(bandwidth, p),
         {"P(+-B/2)/Ptot", "dB", s.inBandFractionDb},
         {"P(+-B/2)/Ptot", "%", fractionToPercent(s.inBandFraction)},
         {"Post/Ptot", "dB", s.outOfBandFractionDb},

@@ -11,8 +11,8 @@ struct Figure {
     const char* name;
     const char* unit;
     double value;
-    // The settings (A, No, B) are printed to 12 significant digits, as a
-    // user gives them: a key-reached B of 5 MHz is 4.999999999999998 in
+    // The settings (A, No, B) are printed as a user gives them
+    // (settingNumberText): a key-reached B of 5 MHz is 4.999999999999998 in
     // binary. Every other figure is printed exactly.
     bool setting = false;
 };

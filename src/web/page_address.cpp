@@ -1,7 +1,7 @@
 #include "page_address.h"
 
 #include "option_table.h"
-#include "units.h"
+#include "settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,60 +19,43 @@ const OptionSpec* findOption(const std::string& name)
     return nullptr;
 }
 
+// The settings, and the seed that draws the page again.
 bool setsThePage(const OptionSpec& option)
 {
-    const std::string name = option.longName;
-    return option.setParameter != nullptr || name == "auto-scale" || name == "dynamic" ||
-           name == "seed";
+    return option.number != nullptr || option.flag != nullptr ||
+           std::string(option.longName) == "seed";
 }
-
-// A parameter's number in its option's unit.
-struct ParameterOption {
-    const char* name;
-    double (*inUnit)(const ModelParameters& parameters);
-    double ModelParameters::*field;
-};
-
-const ParameterOption kParameterOptions[] = {
-    {"amplitude", [](const ModelParameters& p) { return units::voltsToMillivolts(p.amplitude); },
-     &ModelParameters::amplitude},
-    {"noise", [](const ModelParameters& p) { return units::wattsPerHzToDbmPerHz(p.noiseDensity); },
-     &ModelParameters::noiseDensity},
-    {"bandwidth", [](const ModelParameters& p) { return units::bandwidthToMhz(p.bandwidth); },
-     &ModelParameters::bandwidth},
-};
 
 // Whether the option sets the parameter from `text` to the very number it
 // has.
-bool readsBack(const ParameterOption& parameter, const ModelParameters& parameters,
-               const char* text)
+bool readsBack(const NumberSetting& setting, const ModelParameters& parameters, const char* text)
 {
     ModelParameters back = parameters;
-    findOption(parameter.name)->setParameter(back, std::strtod(text, nullptr));
-    return back.*parameter.field == parameters.*parameter.field;
+    setting.setInUnit(back, std::strtod(text, nullptr));
+    return back.*setting.field == parameters.*setting.field;
 }
 
 // The parameter's number in the fewest decimals that its option sets back
 // to the very same number. Where the conversion from the option's unit
 // rounds the nearest decimal of the value away, a neighbour of it in the
 // unit may do; where none does, the nearest decimal stands.
-std::string numberText(const ParameterOption& parameter, const ModelParameters& parameters)
+std::string numberText(const NumberSetting& setting, const ModelParameters& parameters)
 {
     constexpr int kMostDecimals = 24;  // the smallest amplitude, 0.0316 mV, to 17 figures
     // The keys can take the bandwidth a fraction of a step past its
     // option's range, which the address cannot give: its bound stands in.
-    const OptionRange range = findOption(parameter.name)->range();
-    const double inUnit = std::clamp(parameter.inUnit(parameters), range.lowest, range.highest);
+    const double inUnit =
+        std::clamp(setting.inUnit(parameters), setting.range.lowest, setting.range.highest);
     ModelParameters target = parameters;
-    if (inUnit != parameter.inUnit(parameters))
-        findOption(parameter.name)->setParameter(target, inUnit);
+    if (inUnit != setting.inUnit(parameters))
+        setting.setInUnit(target, inUnit);
 
     char text[64] = "";
     double candidate = inUnit;
     for (int neighbour = 0; neighbour < 8; ++neighbour) {
         for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
             std::snprintf(text, sizeof text, "%.*f", decimals, candidate);
-            if (readsBack(parameter, target, text))
+            if (readsBack(setting, target, text))
                 return text;
         }
         // 1 ulp up, 1 down, 2 up, 2 down, ...
@@ -111,14 +94,14 @@ std::string addressQuery(const ModelParameters& parameters, std::optional<unsign
     const auto add = [&query](const std::string& part) {
         query += (query.empty() ? "" : "&") + part;
     };
-    for (const ParameterOption& parameter : kParameterOptions) {
-        if (parameters.*parameter.field != start.*parameter.field)
-            add(std::string(parameter.name) + "=" + numberText(parameter, parameters));
+    for (const NumberSetting& setting : numberSettings()) {
+        if (parameters.*setting.field != start.*setting.field)
+            add(std::string(setting.option) + "=" + numberText(setting, parameters));
     }
-    if (parameters.dynamic())
-        add("dynamic");
-    if (parameters.autoScale != 0)
-        add("auto-scale");
+    for (const FlagSetting& flag : flagSettings()) {
+        if (flag.isOn(parameters))
+            add(flag.option);
+    }
     if (seed)
         add("seed=" + std::to_string(*seed));
     return query;

@@ -8,8 +8,8 @@
 #include "spectrum_model.h"
 #include "spectrum_page.h"
 #include "svg_painter.h"
+#include "settings.h"
 #include "trace_recording.h"
-#include "units.h"
 
 #include <cstdio>
 
@@ -73,12 +73,7 @@ bool PageSession::command(int id)
 
 std::string PageSession::parametersText() const
 {
-    char text[160];
-    std::snprintf(text, sizeof text, "Amplitude %.3g mV, noise %.1f dBm/Hz, IF bandwidth %.3g MHz",
-                  units::voltsToMillivolts(parameters_.amplitude),
-                  units::wattsPerHzToDbmPerHz(parameters_.noiseDensity),
-                  units::bandwidthToMhz(parameters_.bandwidth));
-    return text;
+    return spokenSettings(parameters_);
 }
 
 std::string PageSession::svg() const
@@ -95,18 +90,10 @@ std::string PageSession::svg() const
     std::string pageTitle = readable.lines().empty() ? "" : readable.lines().front();
     while (!pageTitle.empty() && pageTitle.back() == ' ')
         pageTitle.pop_back();
-    const ModelParameters& p = lastParameters_;
-    char settings[200];
-    std::snprintf(settings, sizeof settings,
-                  "A = %.12g mV, No = %.12g dBm/Hz, B = %.12g MHz, auto scale %s, dynamic %s",
-                  units::voltsToMillivolts(p.amplitude),
-                  units::wattsPerHzToDbmPerHz(p.noiseDensity), units::bandwidthToMhz(p.bandwidth),
-                  p.autoScale != 0 ? "on" : "off", p.dynamic() ? "on" : "off");
-    std::string description = std::string("Orvane ") + kProjectVersion + ": " + settings;
     // The seed draws this page again only where it is its first drawing.
-    if (seed_ && paintsSinceStart_ == 1)
-        description += ", seed " + std::to_string(*seed_);
-    return svg.picture(pageTitle, description);
+    const std::optional<unsigned> seed = paintsSinceStart_ == 1 ? seed_ : std::nullopt;
+    return svg.picture(pageTitle, std::string("Orvane ") + kProjectVersion + ": " +
+                                      settingsDescription(lastParameters_, seed));
 }
 
 std::string PageSession::traceCsv() const

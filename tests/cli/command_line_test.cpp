@@ -83,19 +83,22 @@ TEST(CommandLine, EveryOptionOfTheTableDoesOneThing)
 {
     for (const OptionSpec& option : optionTable()) {
         SCOPED_TRACE(option.longName);
-        EXPECT_EQ(option.range != nullptr, option.setParameter != nullptr);
-        EXPECT_NE(option.setParameter != nullptr, option.take != nullptr);
-        if (option.setParameter != nullptr) {
-            EXPECT_NE(option.argumentName, nullptr);
+        const int doers = (option.number != nullptr ? 1 : 0) + (option.flag != nullptr ? 1 : 0) +
+                          (option.take != nullptr ? 1 : 0);
+        EXPECT_EQ(doers, 1);
+        EXPECT_EQ(option.number != nullptr,
+                  option.argumentName != nullptr && option.take == nullptr);
+        if (option.flag != nullptr) {
+            EXPECT_EQ(option.argumentName, nullptr);
         }
     }
 }
 
 TEST(CommandLine, TakesTheBoundsThemselvesAndEveryValueBetween)
 {
-    const OptionRange amplitude = amplitudeRangeMillivolts();
-    const OptionRange noise = noiseDensityRangeDbmPerHz();
-    const OptionRange bandwidth = bandwidthRangeMhz();
+    const SettingRange& amplitude = findNumberSetting("amplitude")->range;
+    const SettingRange& noise = findNumberSetting("noise")->range;
+    const SettingRange& bandwidth = findNumberSetting("bandwidth")->range;
     // As --help prints them, to four figures.
     EXPECT_DOUBLE_EQ(parsed({"--amplitude", "0.0316"}).parameters.amplitude,
                      model::kAmplitudeMinVolts);
@@ -109,7 +112,7 @@ TEST(CommandLine, TakesTheBoundsThemselvesAndEveryValueBetween)
                 model::kNoiseDensityMaxWattsPerHz, 1e-12 * model::kNoiseDensityMaxWattsPerHz);
     EXPECT_EQ(parsed({"--bandwidth", "120"}).parameters.bandwidth, model::kBandwidthMax);
     // Exactly.
-    const std::pair<const char*, OptionRange> options[] = {
+    const std::pair<const char*, SettingRange> options[] = {
         {"--amplitude", amplitude}, {"--noise", noise}, {"--bandwidth", bandwidth}};
     char text[64];
     for (const auto& [option, range] : options) {

@@ -31,8 +31,8 @@ TEST(UsageText, ShowsEveryOptionOfTheTableWithItsRange)
         for (char c : name)
             roffName += c == '-' ? std::string("\\-") : std::string(1, c);
         EXPECT_NE(man.find(roffName), std::string::npos) << name;
-        if (option.range != nullptr) {
-            EXPECT_NE(help.find(rangeText(option.range())), std::string::npos) << name;
+        if (option.number != nullptr) {
+            EXPECT_NE(help.find(rangeText(*option.number)), std::string::npos) << name;
         }
     }
     EXPECT_NE(help.find("(.svg, .png or .pdf)"), std::string::npos);
@@ -58,7 +58,7 @@ TEST(UsageText, PrintsEachStartToItsLastDigit)
         if (c != '\n' && !(c == ' ' && !help.empty() && help.back() == ' '))
             help += c;
     for (const OptionSpec& option : optionTable()) {
-        if (option.range == nullptr)
+        if (option.number == nullptr)
             continue;
         SCOPED_TRACE(option.longName);
         const std::string synopsis = std::string("--") + option.longName + "=";
@@ -69,7 +69,7 @@ TEST(UsageText, PrintsEachStartToItsLastDigit)
         const std::size_t point = printed.find('.');
         const int decimals =
             point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
-        EXPECT_NEAR(std::stod(printed), option.range().start, 0.5 * std::pow(10.0, -decimals))
+        EXPECT_NEAR(std::stod(printed), option.number->range.start, 0.5 * std::pow(10.0, -decimals))
             << printed;
     }
     EXPECT_NE(help.find("(start -156.99)"), std::string::npos);

@@ -30,8 +30,8 @@ TEST(CommandTable, MenuBarIsTheWindowsMenusItemForItem)
     EXPECT_EQ(titles, (std::vector<std::string>{"File", "Setup", "Help"}));
     EXPECT_EQ(shown["File"],
               (std::vector<std::string>{"-", "-", "Redraw s11\t", "Copy\tCtrl-C",
-                                        "Save page as\u2026\tCtrl-S",
-                                        "Save trace as\u2026\tCtrl-T", "-", "Exit\tCtrl-X"}));
+                                        "Save page as\u2026\tCtrl-S", "Save trace as\u2026\tCtrl-T",
+                                        "-", "Exit\tCtrl-X"}));
     EXPECT_EQ(shown["Setup"], (std::vector<std::string>{
                                   "Auto Scale\tAlt-A", "Dynamic\tAlt-D", "Redraw\tAlt-R", "-",
                                   "Noise -\tCtrl-DOWN", "Noise +\tCtrl-UP", "IF BW -\tLEFT",
@@ -207,9 +207,8 @@ TEST(CommandTable, ReadmeKeyTableNamesEveryKeyWithItsMenuAndLabel)
     }
     for (const CommandSpec& command : commandTable()) {
         if (*command.key != '\0') {
-            EXPECT_EQ(named.count(command.id), 1u)
-                << "the README's key table leaves out " << command.label << " (" << command.key
-                << ")";
+            EXPECT_EQ(named.count(command.id), 1u) << "the README's key table leaves out "
+                                                   << command.label << " (" << command.key << ")";
         }
     }
 }

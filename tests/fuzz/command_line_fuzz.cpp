@@ -26,7 +26,7 @@ std::vector<std::string> arguments(const std::uint8_t* data, std::size_t size)
     return words;
 }
 
-bool within(double value, const OptionRange& range, double unitsPerModelUnit)
+bool within(double value, const SettingRange& range, double unitsPerModelUnit)
 {
     constexpr double kSlack = 1e-9;
     const double given = value * unitsPerModelUnit;
@@ -46,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const CommandLine& line = std::get<CommandLine>(result);
     const ModelParameters& p = line.parameters;
-    if (!within(p.amplitude, amplitudeRangeMillivolts(), 1000.0) ||
-        !within(p.bandwidth, bandwidthRangeMhz(), 10.0) || !(p.noiseDensity > 0) ||
+    if (!within(p.amplitude, findNumberSetting("amplitude")->range, 1000.0) ||
+        !within(p.bandwidth, findNumberSetting("bandwidth")->range, 10.0) ||
+        !(p.noiseDensity > 0) ||
         (p.passCount != model::kPassCountStatic && p.passCount != model::kPassCountDynamic) ||
         (p.autoScale != 0 && p.autoScale != 1))
         __builtin_trap();

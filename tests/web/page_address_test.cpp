@@ -89,7 +89,7 @@ TEST(PageAddress, WritesWhatDiffersFromTheStartInTheFewestFigures)
         {"seed=0", "seed=0"},
         {"amplitude=1", ""},  // the start value
         {"amplitude=3.16&noise=-150&bandwidth=5", "amplitude=3.16&noise=-150&bandwidth=5"},
-        {"seed=7&auto-scale&dynamic&bandwidth=5.0", "bandwidth=5&dynamic&auto-scale&seed=7"},
+        {"seed=7&auto-scale&dynamic&bandwidth=5.0", "bandwidth=5&auto-scale&dynamic&seed=7"},
     };
     for (const auto& c : cases) {
         const CommandLine line = read(c.given);
