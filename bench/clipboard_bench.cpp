@@ -14,11 +14,12 @@ constexpr int kDynamicPassCount = 85;
 
 void copyPictures(benchmark::State& state, int passCount)
 {
-    PageView view;
-    view.parameters.passCount = passCount;
+    ModelParameters parameters;
+    parameters.passCount = passCount;
     RandomSource& random = programRandom();
+    const std::shared_ptr<PageTextMetrics> metrics = pictureTextMetrics();
     for (auto _ : state) {
-        const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
+        const std::optional<PageSnapshot> snapshot = takeSnapshot(parameters, random, metrics);
         if (!snapshot) {
             state.SkipWithError("no snapshot came out");
             break;
@@ -53,10 +54,11 @@ void formatOfSnapshot(benchmark::State& state, int passCount)
 {
     const PictureFormat& format = pictureFormats().at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(format.name);
-    PageView view;
-    view.parameters.passCount = passCount;
+    ModelParameters parameters;
+    parameters.passCount = passCount;
     RandomSource& random = programRandom();
-    const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
+    const std::shared_ptr<PageTextMetrics> metrics = pictureTextMetrics();
+    const std::optional<PageSnapshot> snapshot = takeSnapshot(parameters, random, metrics);
     if (!snapshot) {
         state.SkipWithError("no snapshot came out");
         return;
@@ -79,20 +81,22 @@ BENCHMARK(BM_Format85Passes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotOnePass(benchmark::State& state)
 {
-    PageView view;
+    const ModelParameters parameters;
     RandomSource& random = programRandom();
+    const std::shared_ptr<PageTextMetrics> metrics = pictureTextMetrics();
     for (auto _ : state)
-        benchmark::DoNotOptimize(takeSnapshot(view, random));
+        benchmark::DoNotOptimize(takeSnapshot(parameters, random, metrics));
 }
 BENCHMARK(BM_SnapshotOnePass)->Unit(benchmark::kMillisecond);
 
 void BM_Snapshot85Passes(benchmark::State& state)
 {
-    PageView view;
-    view.parameters.passCount = kDynamicPassCount;
+    ModelParameters parameters;
+    parameters.passCount = kDynamicPassCount;
     RandomSource& random = programRandom();
+    const std::shared_ptr<PageTextMetrics> metrics = pictureTextMetrics();
     for (auto _ : state)
-        benchmark::DoNotOptimize(takeSnapshot(view, random));
+        benchmark::DoNotOptimize(takeSnapshot(parameters, random, metrics));
 }
 BENCHMARK(BM_Snapshot85Passes)->Unit(benchmark::kMillisecond);
 

@@ -6,10 +6,9 @@
 #include "page_geometry.h"
 #include "picture_format.h"
 #include "program_random.h"
-#include "recorded_random_source.h"
+#include "repeatable_draws.h"
 #include "toolkit_without_window.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -82,20 +81,12 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
     const ToolkitWithoutWindow toolkit(programName);
     if (!toolkit.ok())
         return commandFailure(kFailureStatus, "the toolkit cannot draw without a display here");
-    RandomSource& random = programRandom();
-    // The reports beside pictures read the pictures' own draws again, kept
-    // as the drawing reads them.
-    RecordingRandomSource recording(random, page::kPageDrawModulus);
-    PageView view;
-    view.parameters = line.parameters;
+    // The reports beside pictures read the pictures' own draws again.
     const bool reportsToo = line.figures.asked() || line.trace.asked();
-    if (reportsToo)
-        recording.reserve(static_cast<std::size_t>(model::kNoiseSampleCount) +
-                          static_cast<std::size_t>(view.parameters.passCount) *
-                              page::kTraceDrawsPerPass);
+    RepeatableDraws draws(page::kPageDrawModulus);
+    RandomSource& random = reportsToo ? draws.start(programRandom()) : programRandom();
     std::optional<PageSnapshot> snapshot =
-        takeSnapshot(view, reportsToo ? static_cast<RandomSource&>(recording) : random);
-    const std::vector<std::uint16_t> pictureDraws = recording.takeKept();
+        takeSnapshot(line.parameters, random, pictureTextMetrics());
     if (!snapshot)
         return commandFailure(kFailureStatus, "the page could not be drawn");
     snapshot->seed = line.seed;  // the run's first drawing: the seed draws it again
@@ -112,8 +103,8 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
     if (reportsToo) {
         // The numbers of the page written, from the same draws in the same
         // order: the statistics', then each pass's.
-        ReplayRandomSource replay(pictureDraws);
-        addReports(line, replay, outputs);
+        const std::unique_ptr<RandomSource> again = draws.again();
+        addReports(line, *again, outputs);
     }
 
     return writeOutputs(outputs);

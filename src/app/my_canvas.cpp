@@ -37,7 +37,7 @@ void MyCanvas::Draw(wxDC& dc)
     shownSeed_ = std::exchange(seedOfNextDrawing_, std::nullopt);
     dc.SetBackground(*wxWHITE_BRUSH);
     renderPage(dc, parameters_, shownDraws_.start(random_),
-               PageTarget{PageSurface::raster, view().scroll});
+               PageTarget{PageSurface::raster, CalcUnscrolledPosition(wxPoint(0, 0))});
 }
 
 RandomSource& MyCanvas::randomSource()
@@ -50,13 +50,5 @@ std::optional<ShownPage> MyCanvas::shownPage() const
 {
     if (!shownParameters_)
         return std::nullopt;
-    PageView shown = view();
-    shown.parameters = *shownParameters_;
-    return ShownPage{shown, shownDraws_.again(), shownSeed_};
-}
-
-PageView MyCanvas::view() const
-{
-    // The scrolled window's own shift of a device context, in pixels.
-    return PageView{parameters_, CalcUnscrolledPosition(wxPoint(0, 0))};
+    return ShownPage{*shownParameters_, shownDraws_.again(), shownSeed_};
 }

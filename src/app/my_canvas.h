@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model_parameters.h"
-#include "page_view.h"
 #include "random_source.h"
 #include "repeatable_draws.h"
 #include "shown_page.h"
@@ -25,8 +24,8 @@ public:
     // is, through the one page renderer.
     void Draw(wxDC& dc);
 
-    // The page as it stands, for a picture of it.
-    PageView view() const;
+    // The settings the page stands at, for a picture of it.
+    const ModelParameters& parameters() const { return parameters_; }
 
     // Where the page's draws come from, for a drawing of its own (the
     // copy's).

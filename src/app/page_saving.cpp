@@ -82,7 +82,8 @@ std::optional<std::string> savePicture(ShownPage shown, const PictureFormat& for
 {
     if (std::optional<std::string> problem = saveProblem(path))
         return problem;
-    std::optional<PageSnapshot> snapshot = takeSnapshot(shown.view, *shown.draws, pixelScale);
+    std::optional<PageSnapshot> snapshot =
+        takeSnapshot(shown.parameters, *shown.draws, pictureTextMetrics(), pixelScale);
     if (!snapshot)
         return std::string("the page could not be drawn");
     snapshot->seed = shown.seed;
@@ -96,7 +97,7 @@ std::optional<std::string> saveTrace(ShownPage shown, const std::string& path)
 {
     if (std::optional<std::string> problem = saveProblem(path))
         return problem;
-    const ModelParameters& parameters = shown.view.parameters;
+    const ModelParameters& parameters = shown.parameters;
     // The draws in the drawing's order: the statistics', then each pass's.
     const SpectrumStatistics statistics = computeStatistics(parameters, *shown.draws);
     return saveBytes(path, traceAsCsv(recordTrace(parameters, statistics, *shown.draws)));

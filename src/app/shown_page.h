@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_view.h"
+#include "model_parameters.h"
 #include "random_source.h"
 
 #include <memory>
@@ -10,7 +10,7 @@
 // very drawing out again: the page, the paint's draws from its first, and
 // the seed where the paint was the seeded run's first drawing.
 struct ShownPage {
-    PageView view;
+    ModelParameters parameters;
     std::unique_ptr<RandomSource> draws;
     std::optional<unsigned> seed;
 };

@@ -1,41 +1,24 @@
 #pragma once
 
+#include "drawn_bounds.h"
+#include "model_parameters.h"
 #include "page_recording.h"
-#include "page_target.h"
-#include "page_view.h"
+#include "page_text_metrics.h"
 #include "random_source.h"
 
+#include <memory>
 #include <optional>
 
-class wxDC;
-
-// The part of the device that a drawing touched, in device pixels at one
-// pixel per page unit.
-struct PictureExtent {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PictureExtent& other) const
-    {
-        return left == other.left && top == other.top && width == other.width &&
-               height == other.height;
-    }
-};
-
-// The device pixels `dc`'s drawing touched so far, both end pixels included.
-PictureExtent drawnExtent(const wxDC& dc);
-
 // One drawing of the page, kept so that every picture format draws that
-// very page: the view, the drawing as its painter calls, and the part of
-// the device it covers. Every format drawn from one snapshot shows the same
-// noise and the same figures, at the same size, and none works the noise
-// out again.
+// very page: the settings, the drawing as its painter calls, the part of
+// the page it covers and how the target measures its texts. Every format
+// drawn from one snapshot shows the same noise and the same figures, at
+// the same size, and none works the noise out again.
 struct PageSnapshot {
-    PageView view;
+    ModelParameters parameters;
     PageRecording drawing;
-    PictureExtent extent;  // at one device pixel per page unit
+    DrawnExtent extent;
+    std::shared_ptr<PageTextMetrics> metrics;
     // Device pixels per page unit in the raster formats: the desktop's
     // scale, so that a picture is as sharp as the window.
     double pixelScale = 1.0;
@@ -44,15 +27,14 @@ struct PageSnapshot {
     std::optional<unsigned> seed;
 };
 
-// Draws `view` once, from the next draws of `random` (those the window's
+// Draws the page once from the next draws of `random` (those the window's
 // drawing would have taken), keeps that drawing and measures what it
-// covers. Nothing if the drawing covers nothing.
-std::optional<PageSnapshot> takeSnapshot(const PageView& view, RandomSource& random,
+// covers, its texts measured by `metrics`. Nothing if the drawing covers
+// nothing.
+std::optional<PageSnapshot> takeSnapshot(const ModelParameters& parameters, RandomSource& random,
+                                         std::shared_ptr<PageTextMetrics> metrics,
                                          double pixelScale = 1.0);
 
-// The target that draws the snapshot's page with its extent's top-left
-// corner at the device's origin.
-PageTarget snapshotTarget(const PageSnapshot& snapshot, PageSurface surface);
-
-// The snapshot's drawing onto `dc` through the renderer.
-void renderSnapshot(wxDC& dc, const PageSnapshot& snapshot, const PageTarget& target);
+// The snapshot's drawing onto `painter`, what is seen of it only
+// (seen_draws.h), its texts measured as the snapshot measures them.
+void replaySnapshot(const PageSnapshot& snapshot, PagePainter& painter);

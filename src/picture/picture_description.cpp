@@ -20,5 +20,5 @@ std::string titleOfThePage()
 PictureDescription describePicture(const PageSnapshot& snapshot)
 {
     return {titleOfThePage(), std::string("Orvane ") + kProjectVersion,
-            settingsDescription(snapshot.view.parameters, snapshot.seed)};
+            settingsDescription(snapshot.parameters, snapshot.seed)};
 }

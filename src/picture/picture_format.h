@@ -3,6 +3,7 @@
 #include "clipboard_format.h"
 #include "page_snapshot.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ inline PictureFormat offeredAs(PictureFormat format, ClipboardFormat clipboard)
 
 // This platform's formats, in the order a copy offers them.
 const std::vector<PictureFormat>& pictureFormats();
+
+// How this platform's pictures measure the page's texts, as its raster
+// formats draw them at `resolutionScale` (the screen's dots per inch
+// against 96; 1 without a screen).
+std::shared_ptr<PageTextMetrics> pictureTextMetrics(double resolutionScale = 1.0);
 
 // The format whose extension `extension` is, in any case; null if none.
 const PictureFormat* formatForExtension(std::string_view extension);

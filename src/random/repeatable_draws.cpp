@@ -51,3 +51,9 @@ std::unique_ptr<RandomSource> RepeatableDraws::again() const
         return copyAtStart_->duplicate();
     return std::make_unique<OwnedReplay>(recorder_->kept());
 }
+
+void RepeatableDraws::forget()
+{
+    started_ = false;
+    copyAtStart_.reset();
+}

@@ -24,8 +24,11 @@ public:
     RandomSource& start(RandomSource& source);
 
     // The last started drawing's draws from its first again; null before
-    // any drawing started.
+    // any drawing started, and after forget().
     std::unique_ptr<RandomSource> again() const;
+
+    // Keeps no drawing's draws any more (a new run of the noise starts).
+    void forget();
 
 private:
     unsigned keptModulus_;

@@ -1,21 +1,37 @@
 #include "page_session.h"
 
-#include "app_version.h"
 #include "command_table.h"
+#include "page_geometry.h"
+#include "picture_format.h"
 #include "program_random.h"
 #include "readable_texts.h"
 #include "seen_draws.h"
+#include "settings.h"
 #include "spectrum_model.h"
 #include "spectrum_page.h"
-#include "svg_painter.h"
-#include "settings.h"
 #include "trace_recording.h"
-
-#include <cstdio>
+#include "trace_report.h"
 
 PageSession::PageSession()
-    : commands_([this](const std::string& text, PageFont font) { return measure(text, font); })
+    : lastDraws_(page::kPageDrawModulus), metrics_(std::make_shared<CanvasTextMetrics>()),
+      commands_(
+          [this](const std::string& text, PageFont font) { return metrics_->size(text, font); })
 {
+}
+
+PageSize PageSession::CanvasTextMetrics::size(const std::string& text, PageFont font)
+{
+    int glyphs = 0;
+    for (const char c : text)
+        glyphs += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
+    if (font == PageFont::title)
+        return {glyphs * fonts.titleAdvance, fonts.titleHeight};
+    return {glyphs * fonts.textAdvance, fonts.textHeight};
+}
+
+int PageSession::CanvasTextMetrics::ascent(PageFont font)
+{
+    return font == PageFont::title ? fonts.titleAscent : fonts.textAscent;
 }
 
 std::string PageSession::start(const std::vector<AddressPart>& address)
@@ -32,30 +48,18 @@ std::string PageSession::start(const std::vector<AddressPart>& address)
     }
     startProgramRandom(seed_);
     paintsSinceStart_ = 0;
-    lastNoise_.reset();
+    lastDraws_.forget();
     return message;
-}
-
-PageSize PageSession::measure(const std::string& text, PageFont font) const
-{
-    int glyphs = 0;
-    for (const char c : text)
-        glyphs += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
-    if (font == PageFont::title)
-        return {glyphs * metrics_.titleAdvance, metrics_.titleHeight};
-    return {glyphs * metrics_.textAdvance, metrics_.textHeight};
 }
 
 void PageSession::paint()
 {
     commands_.clear();
     lastParameters_ = parameters_;
-    if (const auto* own = dynamic_cast<const AdditiveFeedbackGenerator*>(&programRandom()))
-        lastNoise_ = *own;
     ++paintsSinceStart_;
     SeenDraws seen(commands_);
     ReadableTexts readable(seen);
-    drawSpectrumPage(readable, parameters_, programRandom());
+    drawSpectrumPage(readable, parameters_, lastDraws_.start(programRandom()));
     readableLines_.clear();
     for (const std::string& line : readable.lines())
         readableLines_ += line + '\n';
@@ -78,29 +82,23 @@ std::string PageSession::parametersText() const
 
 std::string PageSession::svg() const
 {
-    if (!lastNoise_)
+    std::unique_ptr<RandomSource> draws = lastDraws_.again();
+    if (!draws)
         return {};
-    AdditiveFeedbackGenerator noise = *lastNoise_;
-    SvgPainter svg([this](const std::string& t, PageFont font) { return measure(t, font); },
-                   metrics_.textAscent, metrics_.titleAscent);
-    SeenDraws seen(svg);
-    ReadableTexts readable(seen);
-    drawSpectrumPage(readable, lastParameters_, noise);
-
-    std::string pageTitle = readable.lines().empty() ? "" : readable.lines().front();
-    while (!pageTitle.empty() && pageTitle.back() == ' ')
-        pageTitle.pop_back();
+    std::optional<PageSnapshot> snapshot = takeSnapshot(lastParameters_, *draws, metrics_);
+    if (!snapshot)
+        return {};
     // The seed draws this page again only where it is its first drawing.
-    const std::optional<unsigned> seed = paintsSinceStart_ == 1 ? seed_ : std::nullopt;
-    return svg.picture(pageTitle, std::string("Orvane ") + kProjectVersion + ": " +
-                                      settingsDescription(lastParameters_, seed));
+    if (paintsSinceStart_ == 1)
+        snapshot->seed = seed_;
+    return kSvgFormat.draw(*snapshot).value_or(std::string());
 }
 
 std::string PageSession::traceCsv() const
 {
-    if (!lastNoise_)
+    std::unique_ptr<RandomSource> draws = lastDraws_.again();
+    if (!draws)
         return {};
-    AdditiveFeedbackGenerator noise = *lastNoise_;
-    const SpectrumStatistics statistics = computeStatistics(lastParameters_, noise);
-    return traceAsCsv(recordTrace(lastParameters_, statistics, noise));
+    const SpectrumStatistics statistics = computeStatistics(lastParameters_, *draws);
+    return traceAsCsv(recordTrace(lastParameters_, statistics, *draws));
 }

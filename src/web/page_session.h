@@ -1,21 +1,23 @@
 #pragma once
 
-#include "additive_feedback_generator.h"
 #include "canvas_commands.h"
 #include "model_parameters.h"
 #include "page_address.h"
+#include "page_text_metrics.h"
+#include "repeatable_draws.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 // What the page in a browser keeps between paints: the parameters, the
-// seed its address gave, and the last drawing's calls and readable texts.
-// The page's script calls it through web_exports.cpp.
+// seed its address gave, and the last drawing's calls, readable texts and
+// draws. The page's script calls it through web_exports.cpp.
 class PageSession {
 public:
-    // The advance of a glyph and the height of a line of each font, as the
-    // canvas draws them (the glyphs stand one advance apart).
+    // The advance of a glyph and the height and ascent of a line of each
+    // font, as the canvas draws them (the glyphs stand one advance apart).
     struct FontMetrics {
         int textAdvance = 7;
         int textHeight = 15;
@@ -33,13 +35,14 @@ public:
     // Starts the run's noise either way, from the address's seed if any.
     std::string start(const std::vector<AddressPart>& address);
 
-    void setFontMetrics(const FontMetrics& metrics) { metrics_ = metrics; }
+    void setFontMetrics(const FontMetrics& metrics) { metrics_->fonts = metrics; }
 
     // One drawing of the page, from the next draws of the run's noise.
     void paint();
 
-    // The window's commands (command ids of the menus); whether the page
-    // must be painted again. The toggles take effect at the next paint.
+    // The commands of the command table (command_table.h); whether the
+    // page must be painted again. The toggles take effect at the next
+    // paint.
     bool command(int id);
 
     const ModelParameters& parameters() const { return parameters_; }
@@ -47,9 +50,9 @@ public:
     // The parameters as a screen reader announces a step.
     std::string parametersText() const;
 
-    // The last drawing again, from the same noise: as an SVG picture, and
+    // The last drawing again, from its own draws: as an SVG picture, and
     // what it plots as the CSV of --trace=csv. Empty before the first
-    // paint, and where the noise does not come from the own generator.
+    // paint.
     std::string svg() const;
     std::string traceCsv() const;
 
@@ -58,15 +61,21 @@ public:
     const std::string& readableLines() const { return readableLines_; }
 
 private:
-    PageSize measure(const std::string& text, PageFont font) const;
+    // The canvas's measures: glyphs one advance apart.
+    struct CanvasTextMetrics final : PageTextMetrics {
+        PageSize size(const std::string& text, PageFont font) override;
+        int ascent(PageFont font) override;
+        FontMetrics fonts;
+    };
 
     ModelParameters parameters_;
     std::optional<unsigned> seed_;
     int paintsSinceStart_ = 0;
-    // Where the last drawing's noise began, and what it was drawn with.
-    std::optional<AdditiveFeedbackGenerator> lastNoise_;
+    // The last drawing's settings and draws.
     ModelParameters lastParameters_;
-    FontMetrics metrics_;
+    RepeatableDraws lastDraws_;
+    // Measures for the canvas, which the SVG takes too.
+    std::shared_ptr<CanvasTextMetrics> metrics_;
     CanvasCommands commands_;
     std::string readableLines_;
 };

@@ -65,7 +65,7 @@ TEST(PageSaving, RefusesWhatIsNoFileAndLeavesItAsItWas)
     for (const Case& c : cases) {
         const std::string path = (dir / c.name).string();
         for (const bool trace : {false, true}) {
-            ShownPage shown{PageView{}, std::make_unique<AdditiveFeedbackGenerator>(1),
+            ShownPage shown{ModelParameters{}, std::make_unique<AdditiveFeedbackGenerator>(1),
                             std::nullopt};
             const std::optional<std::string> failure =
                 trace ? saveTrace(std::move(shown), path)

@@ -67,10 +67,12 @@ for index, (pass_, point, sample, offset, level, clipped, model) in enumerate(ro
         last_samples.append((level, pass_, point))
 
 svg = open(svg_path).read()
-polylines = [d for d, style in re.findall(r'<path d="([^"]*)"([^>]*)>', svg)
-             if "fill:none" in style and d.count("L") > POINTS]
+# Each vertex on the middle of its pixel.
+polylines = [points for points in re.findall(r'<polyline [^>]*points="([^"]*)"', svg)
+             if points.count(",") > POINTS]
 assert len(polylines) == 1, f"{len(polylines)} trace polylines in the SVG, not the last pass's alone"
-plotted = {(int(x), int(y)) for x, y in re.findall(r"[ML](-?\d+) (-?\d+)", polylines[0])}
+plotted = {(math.floor(float(x)), math.floor(float(y)))
+           for x, y in re.findall(r"(-?[\d.]+),(-?[\d.]+)", polylines[0])}
 missing = plotted - vertices[passes - 1]
 assert not missing, f"{len(missing)} plotted vertices are no sample's of the last pass, e.g. {sorted(missing)[:3]}"
 

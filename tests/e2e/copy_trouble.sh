@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Copies that meet trouble end cleanly and leave no temporary file behind:
-# no place for temporary files (the copy offers the formats it can make
-# without them, the program goes on), two copies in a row, and a copy
-# followed at once by Exit, in dynamic mode where a copy takes longest.
+# no place for temporary files (every format is drawn in memory, the
+# program goes on), two copies in a row, and a copy followed at once by
+# Exit, in dynamic mode where a copy takes longest.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -27,18 +27,20 @@ exit_cleanly() {
     [[ ! -s $work_dir/stderr ]] || fail "$1: the program wrote to stderr"
 }
 
-# No place for temporary files: the SVG, which passes through one, cannot
-# be made; the copy offers the PNG and the PDF, drawn in memory.
+# No place for temporary files: the copy needs none, and offers every
+# format, each with the page in it.
 TMPDIR=$work_dir/missing start_orvane
 hold_clipboard_marker
 press ctrl+c
 wait_for_earlier_keys
 offered=$(xclip -selection clipboard -t TARGETS -o | grep / | sort | tr '\n' ' ')
-[[ $offered == "application/pdf image/png " ]] ||
-    fail "with no place for temporary files the copy should offer the PDF and the PNG, offers: $offered"
+[[ $offered == "application/pdf image/png image/svg+xml " ]] ||
+    fail "with no place for temporary files the copy should offer every format, offers: $offered"
 xclip -selection clipboard -t application/pdf -o >"$work_dir/page.pdf"
 pdftotext -layout "$work_dir/page.pdf" - | tr -s " " | grep "Pe = -50.00 dBm" >/dev/null ||
     fail "the PDF of a copy without temporary files lacks the panel"
+xclip -selection clipboard -t image/svg+xml -o >"$work_dir/page.svg"
+expect_text "Pe    = -50.00 dBm"
 exit_cleanly "after a copy without temporary files"
 
 # Two copies in a row: the clipboard holds a whole picture of the page.

@@ -119,9 +119,10 @@ expect_text() {
     }
 }
 
-# How many times the plot frame (x 50, y 140, 801 x 481) was drawn.
+# How many times the plot frame (x 50, y 140, 801 x 481, its outline on the
+# middles of its outermost pixels) was drawn.
 frame_rectangle_count() {
-    grep -cE '<rect x="50(\.0+)?" y="140(\.0+)?" width="801" height="481"' "$work_dir/page.svg" || true
+    grep -c '<rect x="50.5" y="140.5" width="800" height="480"' "$work_dir/page.svg" || true
 }
 
 # Whether the copied page says it was drawn in dynamic mode: "on" or "off",
@@ -130,12 +131,12 @@ page_dynamic_mode() {
     sed -n 's/.*<desc>[^<]*dynamic \(on\|off\)[,<].*/\1/p' "$work_dir/page.svg"
 }
 
-# The page is drawn at the canvas's scroll position: any scrolling shows as
-# a translation of the drawing groups away from (0 0).
+# The page is drawn in its own place whatever the canvas's scroll: the
+# frame stands at (50, 140) and the picture starts at the page's origin.
 expect_unscrolled() {
-    local shifts
-    shifts=$(grep -o 'translate([^)]*)' "$work_dir/page.svg" | sort -u | grep -vx 'translate(0 0)' || true)
-    [[ -z $shifts ]] || fail "the copied page is drawn scrolled: $shifts"
+    [[ $(frame_rectangle_count) -ge 1 ]] || fail "the copied page's frame is not at (50, 140)"
+    grep -q '<svg [^>]*viewBox="0 0 ' "$work_dir/page.svg" ||
+        fail "the copied page does not start at the page's origin"
 }
 
 # Waits for the program to end by itself and sets $exit_status. Call it

@@ -1,7 +1,6 @@
 // Every picture format drawn from one snapshot: the same page at the same
-// size, the snapshot's measure agreeing with what the SVG picture covers,
-// the same bytes again from the same snapshot, and the PNG at the desktop's
-// scale.
+// size, framed as the toolkit frames it, the same bytes again from the same
+// snapshot, and the PNG at the desktop's scale.
 
 #include "model_constants.h"
 #include "page_geometry.h"
@@ -13,12 +12,14 @@
 #include "picture_format.h"
 #include "recorded_random_source.h"
 #include "scripted_random_source.h"
+#include "snapshot_rendering.h"
 #include "svg_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/dcsvg.h>
 #include <wx/image.h>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ std::string withSingleBlanks(const std::string& text)
 // The pixels inside the frame that are dark: the trace, black, is the
 // frame's only dark drawing; a renderer's smoothing greys its edges, so
 // dark is below mid-grey.
-std::vector<bool> darkInFrame(const wxImage& image, const PictureExtent& extent)
+std::vector<bool> darkInFrame(const wxImage& image, const DrawnExtent& extent)
 {
     std::vector<bool> dark;
     for (int y = page::kPlotTopY + 1; y < page::kPlotBottomY; ++y) {
@@ -123,32 +124,39 @@ double shareNear(const std::vector<bool>& of, const std::vector<bool>& in, int r
     return dark == 0 ? 0.0 : static_cast<double>(near) / dark;
 }
 
-struct SnapshotState {
-    ParameterCorner corner;
-    wxPoint scroll;
-};
-
-void PrintTo(const SnapshotState& state, std::ostream* out)
+// The part of the page the toolkit's own SVG device says a drawing of these
+// draws covers: the reference the pictures' frame is held to.
+DrawnExtent toolkitSvgExtent(const ModelParameters& parameters, unsigned seed)
 {
-    *out << state.corner.name() << ", scrolled " << state.scroll.x << "," << state.scroll.y;
+    SeededRandomSource random(seed);
+    wxSVGFileDC dc(processTempFile("bounds.svg"), 0, 0);
+    renderPage(dc, parameters, random, PageTarget{PageSurface::bounds});
+    const int x1 = dc.LogicalToDeviceX(dc.MinX()), x2 = dc.LogicalToDeviceX(dc.MaxX());
+    const int y1 = dc.LogicalToDeviceY(dc.MinY()), y2 = dc.LogicalToDeviceY(dc.MaxY());
+    return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
 }
 
-class SnapshotMeasure : public testing::TestWithParam<SnapshotState> {};
+class SnapshotExtent : public testing::TestWithParam<ParameterCorner> {};
 
-// The PNG and the PDF are sized from the snapshot's measure, the SVG from its
-// own drawing: they must agree, or the pictures of one copy differ in size.
-TEST_P(SnapshotMeasure, IsWhatTheSvgPictureCovers)
+// Every picture of a copy is framed by the snapshot's extent: it must be
+// what the toolkit's own SVG device finds the page covers, texts measured
+// as the toolkit measures them, or the pictures change size.
+TEST_P(SnapshotExtent, IsWhatTheToolkitsSvgDeviceFindsTheDrawingCovers)
 {
-    const SnapshotState& state = GetParam();
-    const PageSnapshot snapshot = snapshotOf(state.corner.parameters(), state.scroll);
-    const std::string svg = drawn(kSvgFormat, snapshot);
-    EXPECT_EQ(svgSize(svg), std::pair(snapshot.extent.width, snapshot.extent.height));
-
-    std::smatch viewBox;
-    ASSERT_TRUE(std::regex_search(svg, viewBox, std::regex("viewBox=\"(-?\\d+) (-?\\d+) ")));
-    EXPECT_EQ(std::stoi(viewBox[1].str()), snapshot.extent.left);
-    EXPECT_EQ(std::stoi(viewBox[2].str()), snapshot.extent.top);
+    const PageSnapshot snapshot = snapshotOf(GetParam().parameters());
+    EXPECT_EQ(snapshot.extent, toolkitSvgExtent(GetParam().parameters(), kPictureSeed));
+    EXPECT_EQ(svgSize(drawn(kSvgFormat, snapshot)),
+              std::pair(snapshot.extent.width, snapshot.extent.height));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SnapshotExtent,
+    testing::Values(ParameterCorner{false, false, false, 0, 1},
+                    ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
+                    boundCombination(0, 0, model::kPassCountDynamic),
+                    boundCombination(7, 1, model::kPassCountDynamic),
+                    boundCombination(1, 0, model::kPassCountDynamic), boundCombination(6, 0, 1),
+                    boundCombination(3, 1, model::kPassCountDynamic)));
 
 // A copy takes the draws of exactly one drawing, so the window's next
 // drawing goes on where the copy's stopped; and its pictures, drawn from
@@ -158,9 +166,10 @@ TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
     for (const int passes : {model::kPassCountStatic, model::kPassCountDynamic}) {
         SeededRandomSource seeded(kPictureSeed);
         RecordingRandomSource counted(seeded, page::kPageDrawModulus);
-        PageView view;
-        view.parameters.passCount = passes;
-        const std::optional<PageSnapshot> snapshot = takeSnapshot(view, counted);
+        ModelParameters parameters;
+        parameters.passCount = passes;
+        const std::optional<PageSnapshot> snapshot =
+            takeSnapshot(parameters, counted, pictureTextMetrics());
         ASSERT_TRUE(snapshot);
         EXPECT_EQ(counted.takeKept().size(),
                   1000000u + static_cast<std::size_t>(passes) * page::kTraceDrawsPerPass)
@@ -171,12 +180,14 @@ TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
         wxBitmap direct(snapshot->extent.width, snapshot->extent.height);
         {
             wxMemoryDC dc(direct);
-            renderPage(dc, view.parameters, again, snapshotTarget(*snapshot, PageSurface::raster));
+            renderPage(dc, parameters, again,
+                       PageTarget{PageSurface::raster,
+                                  wxPoint(snapshot->extent.left, snapshot->extent.top)});
         }
         wxBitmap replayed(snapshot->extent.width, snapshot->extent.height);
         {
             wxMemoryDC dc(replayed);
-            renderSnapshot(dc, *snapshot, snapshotTarget(*snapshot, PageSurface::raster));
+            renderSnapshot(dc, *snapshot, PageSurface::raster);
         }
         const wxImage directImage = direct.ConvertToImage();
         const wxImage replayedImage = replayed.ConvertToImage();
@@ -187,20 +198,6 @@ TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
             << passes << " passes";
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    States, SnapshotMeasure,
-    testing::Values(SnapshotState{ParameterCorner{false, false, false, 0, 1}, wxPoint(0, 0)},
-                    SnapshotState{ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
-                                  wxPoint(0, 0)},
-                    SnapshotState{ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
-                                  wxPoint(30, 110)},
-                    SnapshotState{boundCombination(0, 0, model::kPassCountDynamic), wxPoint(0, 0)},
-                    SnapshotState{boundCombination(7, 1, model::kPassCountDynamic), wxPoint(0, 0)},
-                    SnapshotState{boundCombination(1, 0, model::kPassCountDynamic), wxPoint(0, 0)},
-                    SnapshotState{boundCombination(6, 0, 1), wxPoint(0, 0)},
-                    SnapshotState{boundCombination(3, 1, model::kPassCountDynamic),
-                                  wxPoint(0, 0)}));
 
 TEST(PictureFormats, EveryFormatOfOneSnapshotShowsThePageAtOneSize)
 {
@@ -292,7 +289,7 @@ TEST(PictureFormats, APdfIsDatedOnlyBySourceDateEpoch)
 TEST(PictureFormats, ThePngHasTheDesktopsScale)
 {
     const PageSnapshot single = snapshotOf(ModelParameters());
-    const PageSnapshot doubled = snapshotOf(ModelParameters(), wxPoint(0, 0), 2.0);
+    const PageSnapshot doubled = snapshotOf(ModelParameters(), 2.0);
     const wxImage one = decodedPng(drawn(kPngFormat, single));
     const wxImage two = decodedPng(drawn(kPngFormat, doubled));
     ASSERT_TRUE(one.IsOk() && two.IsOk());

@@ -9,13 +9,11 @@
 #include <optional>
 #include <regex>
 
-PageSnapshot snapshotOf(const ModelParameters& parameters, wxPoint scroll, double pixelScale)
+PageSnapshot snapshotOf(const ModelParameters& parameters, double pixelScale)
 {
     SeededRandomSource random(kPictureSeed);
-    PageView view;
-    view.parameters = parameters;
-    view.scroll = scroll;
-    std::optional<PageSnapshot> snapshot = takeSnapshot(view, random, pixelScale);
+    std::optional<PageSnapshot> snapshot =
+        takeSnapshot(parameters, random, pictureTextMetrics(), pixelScale);
     EXPECT_TRUE(snapshot);
     return snapshot ? std::move(*snapshot) : PageSnapshot{};
 }

@@ -3,7 +3,6 @@
 #include "model_parameters.h"
 #include "picture_format.h"
 
-#include <wx/gdicmn.h>
 #include <wx/image.h>
 
 #include <string>
@@ -17,9 +16,9 @@
 // The seed of the noise of every snapshot these tests take.
 constexpr unsigned kPictureSeed = 4711;
 
-// The page of `parameters` as a copy takes it, from kPictureSeed's draws.
-PageSnapshot snapshotOf(const ModelParameters& parameters, wxPoint scroll = wxPoint(0, 0),
-                        double pixelScale = 1.0);
+// The page of `parameters` as a copy takes it, from kPictureSeed's draws,
+// measured as this platform's pictures measure.
+PageSnapshot snapshotOf(const ModelParameters& parameters, double pixelScale = 1.0);
 
 // The snapshot in `format`; a failure of the test, and no bytes, if it
 // could not be drawn.

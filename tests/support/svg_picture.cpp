@@ -1,5 +1,6 @@
 #include "svg_picture.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -73,6 +74,71 @@ std::vector<SvgPoint> pathPoints(const std::string& d)
     return points;
 }
 
+std::string capitals(std::string colour)
+{
+    for (char& c : colour)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return colour;
+}
+
+// The writer's coordinates lie on a pixel's middle: the pixel's own.
+int pixel(const std::string& text)
+{
+    return text.empty() ? 0 : coordinate(std::floor(std::stod(text)));
+}
+
+std::vector<SvgPoint> polylinePoints(const std::string& points)
+{
+    std::vector<SvgPoint> vertices;
+    std::istringstream in(points);
+    std::string vertex;
+    while (in >> vertex) {
+        const std::size_t comma = vertex.find(',');
+        vertices.push_back({pixel(vertex.substr(0, comma)), pixel(vertex.substr(comma + 1))});
+    }
+    return vertices;
+}
+
+int fontWeight(const std::string& weight)
+{
+    if (weight == "bold")
+        return 700;
+    return weight.empty() ? 400 : number(weight);
+}
+
+// An element of the program's own writer: its style in attributes.
+void readWrittenElement(const std::string& element, SvgPicture& picture)
+{
+    if (element.rfind("<line ", 0) == 0) {
+        picture.paths.push_back(
+            {{{pixel(attribute(element, "x1")), pixel(attribute(element, "y1"))},
+              {pixel(attribute(element, "x2")), pixel(attribute(element, "y2"))}},
+             capitals(attribute(element, "stroke")),
+             attribute(element, "stroke-dasharray")});
+    } else if (element.rfind("<polyline ", 0) == 0) {
+        picture.paths.push_back({polylinePoints(attribute(element, "points")),
+                                 capitals(attribute(element, "stroke")),
+                                 attribute(element, "stroke-dasharray")});
+    } else if (element.rfind("<text ", 0) == 0) {
+        const std::size_t open = element.find('>');
+        const std::size_t close = element.rfind("</text>");
+        SvgText text;
+        text.text = unescape(element.substr(open + 1, close - open - 1));
+        text.x = number(attribute(element, "x"));
+        text.baselineY = number(attribute(element, "y"));
+        text.fill = capitals(attribute(element, "fill"));
+        text.fontPoints = std::stod(attribute(element, "font-size"));
+        text.fontWeight = fontWeight(attribute(element, "font-weight"));
+        picture.texts.push_back(text);
+    } else if (element.rfind("<rect ", 0) == 0 && !attribute(element, "stroke").empty()) {
+        // The outline stands on the outermost pixels: a unit inside the size.
+        picture.rects.push_back(
+            {pixel(attribute(element, "x")), pixel(attribute(element, "y")),
+             number(attribute(element, "width")) + 1, number(attribute(element, "height")) + 1,
+             capitals(attribute(element, "stroke")), capitals(attribute(element, "fill"))});
+    }
+}
+
 }  // namespace
 
 SvgPicture readSvgPicture(const std::string& fileName)
@@ -81,13 +147,21 @@ SvgPicture readSvgPicture(const std::string& fileName)
     SvgPicture picture;
     std::vector<std::string> groupStyles;
     std::string line;
+    bool writtenByTheProgram = false;
     while (std::getline(in, line)) {
         const std::size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos)
             continue;
         const std::string element = line.substr(start);
         const std::string groupStyle = groupStyles.empty() ? std::string() : groupStyles.back();
-        if (element.rfind("<g ", 0) == 0) {
+        if (element.rfind("<svg ", 0) == 0) {
+            picture.width = number(attribute(element, "width"));
+            picture.height = number(attribute(element, "height"));
+            // The toolkit's device writes a DOCTYPE and styles its groups.
+            writtenByTheProgram = element.find(" xmlns:xlink=") == std::string::npos;
+        } else if (writtenByTheProgram) {
+            readWrittenElement(element, picture);
+        } else if (element.rfind("<g ", 0) == 0) {
             // A nested group inherits what it does not set.
             groupStyles.push_back(attribute(element, "style") + ";" + groupStyle);
         } else if (element.rfind("</g>", 0) == 0) {
@@ -95,7 +169,7 @@ SvgPicture readSvgPicture(const std::string& fileName)
                 groupStyles.pop_back();
         } else if (element.rfind("<path ", 0) == 0) {
             picture.paths.push_back({pathPoints(attribute(element, "d")),
-                                     styleValue(groupStyle, "stroke"),
+                                     capitals(styleValue(groupStyle, "stroke")),
                                      attribute(element, "stroke-dasharray")});
         } else if (element.rfind("<text ", 0) == 0) {
             const std::string style = attribute(element, "style");
@@ -105,7 +179,7 @@ SvgPicture readSvgPicture(const std::string& fileName)
             text.text = unescape(element.substr(open + 1, close - open - 1));
             text.x = number(attribute(element, "x"));
             text.baselineY = number(attribute(element, "y"));
-            text.fill = styleValue(style, "fill");
+            text.fill = capitals(styleValue(style, "fill"));
             text.fontPoints = std::stod(styleValue(style, "font-size"));
             text.fontWeight = number(styleValue(style, "font-weight"));
             picture.texts.push_back(text);
@@ -113,7 +187,8 @@ SvgPicture readSvgPicture(const std::string& fileName)
             picture.rects.push_back(
                 {number(attribute(element, "x")), number(attribute(element, "y")),
                  number(attribute(element, "width")), number(attribute(element, "height")),
-                 styleValue(groupStyle, "stroke"), styleValue(groupStyle, "fill")});
+                 capitals(styleValue(groupStyle, "stroke")),
+                 capitals(styleValue(groupStyle, "fill"))});
         }
     }
     return picture;

@@ -82,10 +82,9 @@ def svg_texts(svg):
     """Each text of an SVG export: (text, x, baseline y, width, points)."""
     texts = []
     for element in ElementTree.fromstring(svg).iter(SVG + "text"):
-        style = dict(part.strip().split(":", 1) for part in element.get("style").split(";")
-                     if ":" in part)
         texts.append((element.text or "", float(element.get("x")), float(element.get("y")),
-                      float(element.get("textLength")), float(style["font-size"].rstrip("pt"))))
+                      float(element.get("textLength")),
+                      float(element.get("font-size").rstrip("pt"))))
     return texts
 
 

@@ -84,7 +84,8 @@ bool offerOnClipboard(std::unique_ptr<PictureOffer> picture)
 void snapshotAndOffer(MyCanvas& canvas)
 {
     const std::optional<PageSnapshot> snapshot =
-        takeSnapshot(canvas.view(), canvas.randomSource(), canvas.GetContentScaleFactor());
+        takeSnapshot(canvas.parameters(), canvas.randomSource(), pictureTextMetrics(),
+                     canvas.GetContentScaleFactor());
     if (!snapshot)
         return;
     std::vector<PictureOffer::Format> formats;

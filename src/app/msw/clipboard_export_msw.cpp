@@ -4,11 +4,13 @@
 
 #include "my_canvas.h"
 #include "picture_clipboard_msw.h"
+#include "picture_format.h"
 
 void copyPageToClipboard(MyCanvas& canvas)
 {
     const std::optional<PageSnapshot> snapshot =
-        takeSnapshot(canvas.view(), canvas.randomSource(), canvas.GetContentScaleFactor());
+        takeSnapshot(canvas.parameters(), canvas.randomSource(), pictureTextMetrics(),
+                     canvas.GetContentScaleFactor());
     if (snapshot)
         putPictureOnClipboard(*snapshot, static_cast<HWND>(canvas.GetHandle()));
 }

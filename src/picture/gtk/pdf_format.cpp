@@ -4,6 +4,7 @@
 #include "picture_format.h"
 
 #include "picture_description.h"
+#include "snapshot_rendering.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -62,7 +63,7 @@ std::optional<std::string> drawPdfPicture(const PageSnapshot& snapshot)
     cairo_scale(cairo, kPointsPerUnit, kPointsPerUnit);
     if (cairo_status(cairo) == CAIRO_STATUS_SUCCESS) {
         wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
-        renderSnapshot(dc, snapshot, snapshotTarget(snapshot, PageSurface::vectorPicture));
+        renderSnapshot(dc, snapshot, PageSurface::vectorPicture);
     }
     cairo_destroy(cairo);
     cairo_surface_finish(surface);

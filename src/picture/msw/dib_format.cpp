@@ -3,6 +3,7 @@
 #include "picture_format.h"
 
 #include "page_bitmap.h"
+#include "png_text_chunks.h"
 
 #include <wx/msw/dib.h>
 
@@ -10,8 +11,6 @@
 
 namespace {
 
-// The page's unit is a pixel of a 96-dpi screen.
-constexpr double kUnitsPerInch = 96.0;
 constexpr int kTenthMillimetresPerInch = 254;
 
 // A packed DIB: the header, then the rows, as CF_DIB holds it.
@@ -30,7 +29,7 @@ std::optional<std::string> drawDibPicture(const PageSnapshot& snapshot)
         return std::nullopt;
     // It pastes at the size of the vector formats, at the resolution the
     // PNG states, rounded the same way.
-    const int dotsPerInch = static_cast<int>(kUnitsPerInch * snapshot.pixelScale + 0.5);
+    const int dotsPerInch = pictureDotsPerInch(snapshot.pixelScale);
     const LONG pixelsPerMetre = dotsPerInch * 10000 / kTenthMillimetresPerInch;
     info->bmiHeader.biXPelsPerMeter = pixelsPerMetre;
     info->bmiHeader.biYPelsPerMeter = pixelsPerMetre;

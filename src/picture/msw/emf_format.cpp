@@ -3,6 +3,7 @@
 #include "picture_format.h"
 
 #include "picture_description.h"
+#include "snapshot_rendering.h"
 
 #include <wx/msw/dc.h>
 
@@ -45,7 +46,7 @@ Metafile recordPage(const PageSnapshot& snapshot)
     {
         // A metafile has no size of its own.
         wxDCTemp dc(recorder, wxSize(0, 0));
-        renderSnapshot(dc, snapshot, snapshotTarget(snapshot, PageSurface::vectorPicture));
+        renderSnapshot(dc, snapshot, PageSurface::vectorPicture);
     }  // leaves the recorder to be closed here
     return Metafile(CloseEnhMetaFile(recorder));
 }

@@ -1,5 +1,7 @@
 #include "picture_format.h"
 
+#include "toolkit_text_metrics.h"
+
 #include <windows.h>
 
 // What Windows programs paste: office programs take the metafile, image
@@ -8,10 +10,16 @@
 const std::vector<PictureFormat>& pictureFormats()
 {
     static const std::vector<PictureFormat> formats{
-        offeredAs(kEmfFormat, {CF_ENHMETAFILE}),
-        offeredAs(kPngFormat, {0, "PNG"}),
-        offeredAs(kDibFormat, {CF_DIB}),
+        offeredAs(kEmfFormat, {nullptr, CF_ENHMETAFILE}),
+        offeredAs(kPngFormat, {nullptr, 0, "PNG"}),
+        offeredAs(kDibFormat, {nullptr, CF_DIB}),
         kSvgFormat,
     };
     return formats;
+}
+
+// GDI measures as it draws, at the screen's resolution.
+std::shared_ptr<PageTextMetrics> pictureTextMetrics(double)
+{
+    return makeToolkitTextMetrics();
 }

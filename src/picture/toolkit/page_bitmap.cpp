@@ -1,5 +1,7 @@
 #include "page_bitmap.h"
 
+#include "snapshot_rendering.h"
+
 #include <wx/dcmemory.h>
 
 std::optional<wxBitmap> drawPageBitmap(const PageSnapshot& snapshot)
@@ -12,7 +14,7 @@ std::optional<wxBitmap> drawPageBitmap(const PageSnapshot& snapshot)
     if (!dc.IsOk())
         return std::nullopt;
     dc.SetBackground(*wxWHITE_BRUSH);
-    renderSnapshot(dc, snapshot, snapshotTarget(snapshot, PageSurface::raster));
+    renderSnapshot(dc, snapshot, PageSurface::raster);
     dc.SelectObject(wxNullBitmap);
     return bitmap;
 }
