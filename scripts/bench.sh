@@ -53,7 +53,7 @@ if command -v emcc >/dev/null && [[ -x /usr/bin/chromium ]]; then
     "$root/scripts/build-web.sh"
     web=(--web "$root/build/web")
 fi
-python3 "$root/bench/real_program.py" "$build_dir/src/app/orvane" --runs "$real_program_runs" \
+python3 "$root/bench/real_program.py" "$build_dir/src/bin/orvane" --runs "$real_program_runs" \
     "${web[@]}" | tee "$figures"
 
 if $record; then

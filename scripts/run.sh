@@ -10,7 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ORVANE_BUILD_DIR:-$root/build}
-program="$build_dir/src/app/orvane"
+program="$build_dir/src/bin/orvane"
 
 if [[ $(id -u) -eq 0 ]]; then
     echo "scripts/run.sh: run it as your own user, not as root; it asks for sudo where it installs packages" >&2

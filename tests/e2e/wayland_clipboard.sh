@@ -14,16 +14,13 @@ done
 
 # The program's files may sit where another user cannot reach them (a
 # clone under /root), so it runs from a copy in the test's own directory,
-# laid out as built: the program a user starts and, where there is one, the
-# toolkit's program it starts from ../libexec/orvane/.
+# laid out as built: the program a user starts and the window's module it
+# loads from ../lib/orvane/.
 chmod 755 "$work_dir"
 mkdir -m 755 "$work_dir/bin"
 cp "$ORVANE" "$work_dir/bin/orvane"
-toolkit_program=$(dirname "$ORVANE")/../libexec/orvane/orvane
-if [[ -e $toolkit_program ]]; then
-    mkdir -m 755 "$work_dir/libexec" "$work_dir/libexec/orvane"
-    cp "$toolkit_program" "$work_dir/libexec/orvane/orvane"
-fi
+mkdir -m 755 "$work_dir/lib" "$work_dir/lib/orvane"
+cp "$(dirname "$ORVANE")/../lib/orvane/orvane-window.so" "$work_dir/lib/orvane/"
 runtime_dir=$work_dir/runtime
 mkdir -m 700 "$runtime_dir"
 

@@ -16,7 +16,7 @@ from selenium.webdriver.chrome.service import Service
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 WEB_DIR = pathlib.Path(os.environ.get("ORVANE_WEB_DIR", "build/web")).resolve()
-PROGRAM = os.environ.get("ORVANE_PROGRAM", "build/src/app/orvane")
+PROGRAM = os.environ.get("ORVANE_PROGRAM", "build/src/bin/orvane")
 
 # A pixel differs where one of its channels differs by more than this: what
 # two rasterisers' antialiasing of the same line leaves is less.

@@ -1,11 +1,11 @@
-#include "toolkit_without_window.h"
+#include "picture_drawing_session.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
 
 // Windows draws into bitmaps and metafiles without a window; a console
 // application object stands in for the window's.
-ToolkitWithoutWindow::ToolkitWithoutWindow(const char* programName)
+PictureDrawingSession::PictureDrawingSession(const char* programName)
 {
     wxAppConsole::SetInstance(new wxAppConsole);
     int argumentCount = 1;
@@ -13,7 +13,7 @@ ToolkitWithoutWindow::ToolkitWithoutWindow(const char* programName)
     ok_ = wxEntryStart(argumentCount, arguments);
 }
 
-ToolkitWithoutWindow::~ToolkitWithoutWindow()
+PictureDrawingSession::~PictureDrawingSession()
 {
     wxEntryCleanup();
 }

@@ -1,4 +1,4 @@
-#include "command_line_run.h"
+#include "export_run.h"
 
 #include "atomic_file.h"
 #include "command_outputs.h"
@@ -7,7 +7,7 @@
 #include "picture_format.h"
 #include "program_random.h"
 #include "repeatable_draws.h"
-#include "toolkit_without_window.h"
+#include "picture_drawing_session.h"
 
 #include <filesystem>
 #include <optional>
@@ -78,9 +78,10 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
     if (const int status = checkOutputFiles(files))
         return status;
 
-    const ToolkitWithoutWindow toolkit(programName);
-    if (!toolkit.ok())
-        return commandFailure(kFailureStatus, "the toolkit cannot draw without a display here");
+    const PictureDrawingSession session(programName);
+    if (!session.ok())
+        return commandFailure(kFailureStatus,
+                              "the pictures cannot be drawn without a display here");
     // The reports beside pictures read the pictures' own draws again.
     const bool reportsToo = line.figures.asked() || line.trace.asked();
     RepeatableDraws draws(page::kPageDrawModulus);

@@ -1,4 +1,4 @@
-#include "toolkit_without_window.h"
+#include "picture_drawing_session.h"
 
 #include "known_toolkit.h"
 #include "page_fonts.h"
@@ -31,7 +31,7 @@ public:
 
 // The base alone, never GTK's display: a console application object
 // stands in for the window's.
-ToolkitWithoutWindow::ToolkitWithoutWindow(const char* programName)
+PictureDrawingSession::PictureDrawingSession(const char* programName)
 {
     wxAppConsole::SetInstance(new wxAppConsole);
     int argumentCount = 1;
@@ -39,7 +39,7 @@ ToolkitWithoutWindow::ToolkitWithoutWindow(const char* programName)
     ok_ = wxEntryStart(argumentCount, arguments) && StockFontWithoutDisplay::set();
 }
 
-ToolkitWithoutWindow::~ToolkitWithoutWindow()
+PictureDrawingSession::~PictureDrawingSession()
 {
     wxEntryCleanup();
 }

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "command_line.h"
-
-// Does what the command line asks without a window: writes the page to
-// each --export file and prints the figures. Needs no display. The exit
-// status: 0, 1 when a picture cannot be drawn or a file written, 2 for an
-// export whose name names no picture format.
-int runWithoutWindow(const CommandLine& line, const char* programName);
