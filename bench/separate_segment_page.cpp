@@ -3,10 +3,7 @@
 #include "device_painter.h"
 #include "forwarding_painter.h"
 #include "spectrum_page.h"
-
-#if ORVANE_SPEED_PATHS
-#include "cairo_painter.h"
-#endif
+#include "toolkit_cairo_painter.h"
 
 #include <wx/dc.h>
 
@@ -28,10 +25,8 @@ public:
 
 std::unique_ptr<PagePainter> screenPainter(wxDC& dc)
 {
-#if ORVANE_SPEED_PATHS
-    if (std::unique_ptr<PagePainter> speed = makeCairoPainter(dc))
-        return speed;
-#endif
+    if (std::unique_ptr<PagePainter> cairo = makeToolkitCairoPainter(dc))
+        return cairo;
     return std::make_unique<DevicePainter>(dc);
 }
 

@@ -5,20 +5,15 @@
 #include "page_text_rendering.h"
 #include "seen_draws.h"
 #include "spectrum_page.h"
-
-#if ORVANE_SPEED_PATHS
-#include "cairo_painter.h"
-#endif
+#include "toolkit_cairo_painter.h"
 
 #include <wx/dc.h>
 
 std::unique_ptr<PagePainter> makeDevicePainter(wxDC& dc, const PageTarget& target)
 {
     if (target.surface == PageSurface::raster) {
-#if ORVANE_SPEED_PATHS
-        if (std::unique_ptr<PagePainter> speed = makeCairoPainter(dc))
-            return speed;
-#endif
+        if (std::unique_ptr<PagePainter> cairo = makeToolkitCairoPainter(dc))
+            return cairo;
         return std::make_unique<DevicePainter>(dc);
     }
     // A picture, and the bounds of one, takes its polylines merged.

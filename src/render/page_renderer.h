@@ -35,8 +35,10 @@ void preparePage(wxDC& dc, const PageTarget& target);
 // is seen (seen_draws.h), through the device's painter.
 std::unique_ptr<PagePainter> makePagePainter(wxDC& dc, const PageTarget& target);
 
-// The painter that draws on the device: the speed paths only on a raster
-// surface whose device they are known to hold on (see cairo_painter.h),
-// the toolkit's plain calls everywhere else; a vector picture, and the
-// bounds of one, with its polylines merged (merged_polylines.h).
+// The painter that draws on the device: on a raster surface whose device
+// draws through the toolkit's cairo context, the page's cairo painter on
+// that context (toolkit_cairo_painter.h), so that the screen is the PNG by
+// construction; the toolkit's plain calls everywhere else; a vector
+// picture, and the bounds of one, with its polylines merged
+// (merged_polylines.h).
 std::unique_ptr<PagePainter> makeDevicePainter(wxDC& dc, const PageTarget& target);

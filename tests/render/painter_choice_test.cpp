@@ -1,6 +1,6 @@
-// Which painter a drawing takes: the speed paths only on a raster device
-// that draws through the toolkit's cairo context, on a toolkit release they
-// know; the plain calls of every pass for every picture and everywhere else.
+// Which painter a drawing takes: the page's cairo painter on a raster device
+// that draws through the toolkit's cairo context; the plain calls for every
+// picture and everywhere else.
 
 #include "device_painter.h"
 #include "known_toolkit.h"
@@ -36,30 +36,15 @@ TEST(PainterChoice, AVectorPictureAlwaysTakesThePlainCalls)
     EXPECT_TRUE(takesPlainCalls(makeDevicePainter(svgDc, {PageSurface::raster})));
 }
 
-#if ORVANE_SPEED_PATHS
-
-// The bitmap tests hold the speed paths to the plain drawing; this build's
-// bitmaps must really take them, or those tests compare plain with plain.
-TEST(PainterChoice, ABitmapTakesTheSpeedPathsOnAKnownToolkit)
+// The bitmap tests hold the screen's painter to the toolkit's drawing; a
+// bitmap must really take it, in the plain build too, or those tests
+// compare plain with plain.
+TEST(PainterChoice, ABitmapTakesThePagesCairoPainter)
 {
-    ASSERT_TRUE(kToolkitInsidesKnown)
-        << "toolkit " << wxVERSION_NUM_DOT_STRING
-        << " is not one the speed paths were checked against: read its cairo drawing and add it";
     wxBitmap bitmap(10, 10, 24);
     wxMemoryDC dc(bitmap);
     EXPECT_FALSE(takesPlainCalls(makeDevicePainter(dc, {PageSurface::raster})));
 }
-
-#else
-
-TEST(PainterChoice, ThePlainBuildDrawsABitmapPlainly)
-{
-    wxBitmap bitmap(10, 10, 24);
-    wxMemoryDC dc(bitmap);
-    EXPECT_TRUE(takesPlainCalls(makeDevicePainter(dc, {PageSurface::raster})));
-}
-
-#endif
 
 TEST(KnownToolkit, OnlyTheReleasesWhoseInsidesWereRead)
 {

@@ -1,11 +1,13 @@
 // The page drawn into a bitmap: pixels where the lines should be, what an
-// 85-pass page shows of its passes, and the screen's speed paths against
-// the plain drawing, in every kind of state.
+// 85-pass page shows of its passes, and the screen's painter against the
+// toolkit's own drawing, in every kind of state.
 
+#include "known_toolkit.h"
 #include "model_constants.h"
 #include "page_rendering.h"
 #include "scripted_random_source.h"
 #include "parameter_corners.h"
+#include "screen_states.h"
 
 #include <gtest/gtest.h>
 
@@ -49,52 +51,29 @@ bool isGrey(Rgb c)
     return c.red == c.green && c.green == c.blue && c.red < 255;
 }
 
-// A page state as the screen may show it: parameters, scroll position and
-// the area a paint updates (empty: all of it).
-struct ScreenState {
-    const char* name;
-    ParameterCorner corner;
-    wxPoint scroll;
-    wxRect clip = wxRect();
-};
-
-void PrintTo(const ScreenState& state, std::ostream* out)
-{
-    *out << state.name;
-}
-
-// The state's name as a test name: "dynamic, scrolled" is dynamic_scrolled.
-std::string testNameOf(const testing::TestParamInfo<ScreenState>& info)
-{
-    std::string name;
-    for (const char* c = info.param.name; *c != '\0'; ++c) {
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            name += *c;
-        else if (!name.empty() && name.back() != '_')
-            name += '_';
-    }
-    return name;
-}
-
 class ScreenShortcut : public testing::TestWithParam<ScreenState> {};
 
-// The screen's drawing takes shortcuts through the graphics context; the
-// plain drawing makes one wxDC call per draw. Same draws, same pixels.
+// The screen draws through the page's cairo painter on the toolkit's own
+// cairo context; the plain drawing makes one wxDC call per draw, as the
+// toolkit draws it. Same draws, same pixels, so the screen's page is the
+// toolkit's drawing and the PNG's alike.
 TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
 {
-#if !ORVANE_SPEED_PATHS
-    // The renderer draws a bitmap through the plain painter too: this would
-    // hold the plain drawing against itself.
-    GTEST_SKIP() << "this build has no speed paths (ORVANE_SPEED_PATHS=OFF)";
-#endif
+    if (!kToolkitInsidesKnown)
+        GTEST_SKIP() << "toolkit " << wxVERSION_NUM_DOT_STRING
+                     << " is not one whose cairo drawing the page's painter was read against";
     const ScreenState& state = GetParam();
     const ModelParameters parameters = state.corner.parameters();
+    const wxPoint scroll(state.scrollX, state.scrollY);
+    const wxRect clip = state.clipped()
+                            ? wxRect(state.clipX, state.clipY, state.clipWidth, state.clipHeight)
+                            : wxRect();
     SeededRandomSource plainRandom(kSeed);
     SeededRandomSource shortcutRandom(kSeed);
     const wxImage plain =
-        renderPageToImage(parameters, plainRandom, state.scroll, PagePaths::plain, state.clip);
+        renderPageToImage(parameters, plainRandom, scroll, PagePaths::plain, clip);
     const wxImage shortcut =
-        renderPageToImage(parameters, shortcutRandom, state.scroll, PagePaths::chosen, state.clip);
+        renderPageToImage(parameters, shortcutRandom, scroll, PagePaths::chosen, clip);
     EXPECT_EQ(plainRandom.drawCount(), shortcutRandom.drawCount());
 
     ASSERT_EQ(plain.GetWidth(), shortcut.GetWidth());
@@ -107,40 +86,15 @@ TEST_P(ScreenShortcut, GivesThePixelsOfThePlainDrawing)
 
     // The trace is there at all: black pixels inside the frame.
     int tracePixels = 0;
-    for (int y = 141 - state.scroll.y; y < 620 - state.scroll.y; ++y) {
-        for (int x = 51 - state.scroll.x; x < 850 - state.scroll.x; ++x)
+    for (int y = 141 - scroll.y; y < 620 - scroll.y; ++y) {
+        for (int x = 51 - scroll.x; x < 850 - scroll.x; ++x)
             tracePixels += isBlack(pixel(shortcut, x, y));
     }
-    EXPECT_GT(tracePixels, state.clip.IsEmpty() ? 1000 : 50);
+    EXPECT_GT(tracePixels, state.clipped() ? 50 : 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, ScreenShortcut,
-    testing::Values(ScreenState{"start state, dynamic",
-                                ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
-                                wxPoint(0, 0)},
-                    ScreenState{"start state, one pass", ParameterCorner{false, false, false, 0, 1},
-                                wxPoint(0, 0)},
-                    ScreenState{"dynamic, scrolled",
-                                ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
-                                wxPoint(30, 110)},
-                    ScreenState{"all bounds low, auto scale, dynamic",
-                                boundCombination(0, 1, model::kPassCountDynamic), wxPoint(0, 0)},
-                    ScreenState{"all bounds high, auto scale, dynamic, scrolled",
-                                boundCombination(7, 1, model::kPassCountDynamic), wxPoint(10, 40)},
-                    ScreenState{"amplitude high, dynamic",
-                                boundCombination(1, 0, model::kPassCountDynamic), wxPoint(0, 0)},
-                    ScreenState{"noise high, bandwidth high, auto scale, dynamic",
-                                boundCombination(6, 1, model::kPassCountDynamic), wxPoint(0, 0)},
-                    // A paint of a strip that cuts through grid dots, dashes,
-                    // labels and the trace, as after a scroll by a few pixels.
-                    ScreenState{"dynamic, a strip across the frame",
-                                ParameterCorner{false, false, false, 0, model::kPassCountDynamic},
-                                wxPoint(0, 0), wxRect(3, 301, 997, 23)},
-                    ScreenState{"one pass, scrolled, a strip down the frame",
-                                ParameterCorner{false, false, false, 0, 1}, wxPoint(30, 110),
-                                wxRect(517, 0, 9, 700)}),
-    testNameOf);
+INSTANTIATE_TEST_SUITE_P(States, ScreenShortcut, testing::ValuesIn(screenStates()),
+                         screenStateTestName);
 
 bool insideFrame(int x, int y)
 {
