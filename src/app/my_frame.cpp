@@ -7,6 +7,7 @@
 #include "key_routing.h"
 #include "my_canvas.h"
 #include "page_saving.h"
+#include "toolkit_cairo_painter.h"
 #include "program_random.h"
 #include "window_about_text.h"
 #include "window_texts.h"
@@ -136,8 +137,9 @@ void MyFrame::OnSavePage(wxCommandEvent&)
         return;
     const SaveTarget target =
         pictureSaveTarget(dialog.GetPath().utf8_string(), dialog.GetFilterIndex());
-    if (std::optional<std::string> failure = savePicture(
-            std::move(*shown), *target.format, target.path, canvas->GetContentScaleFactor()))
+    if (std::optional<std::string> failure =
+            savePicture(std::move(*shown), *target.format, target.path,
+                        canvas->GetContentScaleFactor(), desktopFontResolutionScale()))
         tellSaveFailure(this, target.path, *failure);
 }
 

@@ -78,12 +78,12 @@ std::string traceSavePath(const std::string& path)
 }
 
 std::optional<std::string> savePicture(ShownPage shown, const PictureFormat& format,
-                                       const std::string& path, double pixelScale)
+                                       const std::string& path, double pixelScale, double fontScale)
 {
     if (std::optional<std::string> problem = saveProblem(path))
         return problem;
     std::optional<PageSnapshot> snapshot =
-        takeSnapshot(shown.parameters, *shown.draws, pictureTextMetrics(), pixelScale);
+        takePictureSnapshot(shown.parameters, *shown.draws, pixelScale, fontScale);
     if (!snapshot)
         return std::string("the page could not be drawn");
     snapshot->seed = shown.seed;

@@ -28,12 +28,14 @@ SaveTarget pictureSaveTarget(const std::string& path, int fileTypeIndex);
 std::string traceSavePath(const std::string& path);
 
 // Writes the shown page in `format` to `path` at `pixelScale` device pixels
-// per page unit (a raster's), as an export writes a picture: whole or not
+// per page unit (a raster's), its texts at `fontScale` (the desktop's font
+// resolution against 96 dots per inch), as an export writes a picture: whole or not
 // at all, an existing file's mode, owner and links kept. Only a regular
 // file, or a new one, is written: a directory, a FIFO, a device or a link
 // that leads nowhere is refused. Nothing, or why it was not written.
 std::optional<std::string> savePicture(ShownPage shown, const PictureFormat& format,
-                                       const std::string& path, double pixelScale);
+                                       const std::string& path, double pixelScale,
+                                       double fontScale = 1.0);
 
 // The same for the trace's CSV (the command line's --trace=csv) of the
 // shown page: every pass's samples, then the markers.

@@ -14,3 +14,8 @@ class wxDC;
 // toolkit's cairo renderer, never cast on trust); null anywhere else, and
 // where the toolkit draws with GDI.
 std::unique_ptr<PagePainter> makeToolkitCairoPainter(wxDC& dc);
+
+// What the toolkit scales its texts by: the desktop's font resolution over
+// 96 dots per inch where it draws with cairo; 1 elsewhere, and without a
+// screen. The window's pictures draw their texts so too.
+double desktopFontResolutionScale();

@@ -19,8 +19,10 @@ std::optional<PageSnapshot> takeSnapshot(const ModelParameters& parameters, Rand
     const DrawnExtent extent = bounds.extent();
     if (extent.width <= 0 || extent.height <= 0)
         return std::nullopt;
-    return PageSnapshot{parameters,         std::move(drawing), extent,
-                        std::move(metrics), pixelScale,         std::nullopt};
+    PageSnapshot snapshot{parameters, std::move(drawing), extent, std::move(metrics), 1.0,
+                          1.0,        std::nullopt};
+    snapshot.pixelScale = pixelScale;
+    return snapshot;
 }
 
 void replaySnapshot(const PageSnapshot& snapshot, PagePainter& painter)

@@ -22,6 +22,9 @@ struct PageSnapshot {
     // Device pixels per page unit in the raster formats: the desktop's
     // scale, so that a picture is as sharp as the window.
     double pixelScale = 1.0;
+    // The desktop's font resolution against 96 dots per inch, as the texts
+    // were measured: the fonts the pictures draw them in.
+    double fontScale = 1.0;
     // The seed the draws start from, where they are a seeded run's first:
     // the pictures name it, so that the page can be drawn again.
     std::optional<unsigned> seed;

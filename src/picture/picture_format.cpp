@@ -41,3 +41,14 @@ std::vector<DrawnFormat> drawOfferedFormats(const PageSnapshot& snapshot)
     }
     return drawn;
 }
+
+std::optional<PageSnapshot> takePictureSnapshot(const ModelParameters& parameters,
+                                                RandomSource& random, double pixelScale,
+                                                double fontScale)
+{
+    std::optional<PageSnapshot> snapshot =
+        takeSnapshot(parameters, random, pictureTextMetrics(fontScale), pixelScale);
+    if (snapshot)
+        snapshot->fontScale = fontScale;
+    return snapshot;
+}

@@ -35,10 +35,17 @@ inline PictureFormat offeredAs(PictureFormat format, ClipboardFormat clipboard)
 // This platform's formats, in the order a copy offers them.
 const std::vector<PictureFormat>& pictureFormats();
 
-// How this platform's pictures measure the page's texts, as its raster
-// formats draw them at `resolutionScale` (the screen's dots per inch
-// against 96; 1 without a screen).
+// How this platform's pictures measure the page's texts, as its formats
+// draw them at `resolutionScale` (the desktop's font resolution against 96
+// dots per inch; 1 without a screen).
 std::shared_ptr<PageTextMetrics> pictureTextMetrics(double resolutionScale = 1.0);
+
+// One drawing of the page for this platform's pictures (takeSnapshot), its
+// texts measured as the formats draw them, at `fontScale`, and its raster
+// formats at `pixelScale` device pixels per unit.
+std::optional<PageSnapshot> takePictureSnapshot(const ModelParameters& parameters,
+                                                RandomSource& random, double pixelScale = 1.0,
+                                                double fontScale = 1.0);
 
 // The format whose extension `extension` is, in any case; null if none.
 const PictureFormat* formatForExtension(std::string_view extension);

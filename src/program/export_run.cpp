@@ -86,8 +86,7 @@ int runWithoutWindow(const CommandLine& line, const char* programName)
     const bool reportsToo = line.figures.asked() || line.trace.asked();
     RepeatableDraws draws(page::kPageDrawModulus);
     RandomSource& random = reportsToo ? draws.start(programRandom()) : programRandom();
-    std::optional<PageSnapshot> snapshot =
-        takeSnapshot(line.parameters, random, pictureTextMetrics());
+    std::optional<PageSnapshot> snapshot = takePictureSnapshot(line.parameters, random);
     if (!snapshot)
         return commandFailure(kFailureStatus, "the page could not be drawn");
     snapshot->seed = line.seed;  // the run's first drawing: the seed draws it again

@@ -2,6 +2,7 @@
 // size, framed as the toolkit frames it, the same bytes again from the same
 // snapshot, and the PNG at the desktop's scale.
 
+#include "cairo_page_painter.h"
 #include "model_constants.h"
 #include "page_geometry.h"
 #include "page_renderer.h"
@@ -12,7 +13,8 @@
 #include "picture_format.h"
 #include "recorded_random_source.h"
 #include "scripted_random_source.h"
-#include "snapshot_rendering.h"
+#include "seen_draws.h"
+#include "spectrum_page.h"
 #include "svg_picture.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -168,34 +171,43 @@ TEST(Snapshot, TakesOneDrawingsDrawsAndKeepsThatDrawing)
         RecordingRandomSource counted(seeded, page::kPageDrawModulus);
         ModelParameters parameters;
         parameters.passCount = passes;
-        const std::optional<PageSnapshot> snapshot =
-            takeSnapshot(parameters, counted, pictureTextMetrics());
+        const std::optional<PageSnapshot> snapshot = takePictureSnapshot(parameters, counted);
         ASSERT_TRUE(snapshot);
         EXPECT_EQ(counted.takeKept().size(),
                   1000000u + static_cast<std::size_t>(passes) * page::kTraceDrawsPerPass)
             << passes << " passes";
 
-        // The same page drawn directly from the same seed: the same PNG.
+        // The same page drawn directly from the same seed: the same pixels
+        // as the PNG the snapshot gives.
         SeededRandomSource again(kPictureSeed);
-        wxBitmap direct(snapshot->extent.width, snapshot->extent.height);
+        const DrawnExtent& extent = snapshot->extent;
+        cairo_surface_t* const surface =
+            cairo_image_surface_create(CAIRO_FORMAT_RGB24, extent.width, extent.height);
+        cairo_t* const cairo = cairo_create(surface);
+        cairo_translate(cairo, -extent.left, -extent.top);
+        clearPage(cairo);
         {
-            wxMemoryDC dc(direct);
-            renderPage(dc, parameters, again,
-                       PageTarget{PageSurface::raster,
-                                  wxPoint(snapshot->extent.left, snapshot->extent.top)});
+            PangoPageText texts;
+            SeenDraws seen(makeCairoPagePainter(cairo, CairoTarget::raster, texts));
+            drawSpectrumPage(seen, parameters, again);
         }
-        wxBitmap replayed(snapshot->extent.width, snapshot->extent.height);
-        {
-            wxMemoryDC dc(replayed);
-            renderSnapshot(dc, *snapshot, PageSurface::raster);
+        cairo_destroy(cairo);
+        cairo_surface_flush(surface);
+        const wxImage replayed = decodedPng(drawn(kPngFormat, *snapshot));
+        ASSERT_EQ(replayed.GetSize(), wxSize(extent.width, extent.height));
+        int differing = 0;
+        const unsigned char* row = cairo_image_surface_get_data(surface);
+        for (int y = 0; y < extent.height; ++y, row += cairo_image_surface_get_stride(surface)) {
+            for (int x = 0; x < extent.width; ++x) {
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+                differing += replayed.GetRed(x, y) != ((pixel >> 16) & 0xff) ||
+                             replayed.GetGreen(x, y) != ((pixel >> 8) & 0xff) ||
+                             replayed.GetBlue(x, y) != (pixel & 0xff);
+            }
         }
-        const wxImage directImage = direct.ConvertToImage();
-        const wxImage replayedImage = replayed.ConvertToImage();
-        EXPECT_EQ(std::memcmp(directImage.GetData(), replayedImage.GetData(),
-                              static_cast<std::size_t>(snapshot->extent.width) *
-                                  static_cast<std::size_t>(snapshot->extent.height) * 3),
-                  0)
-            << passes << " passes";
+        cairo_surface_destroy(surface);
+        EXPECT_EQ(differing, 0) << passes << " passes";
     }
 }
 

@@ -12,8 +12,7 @@
 PageSnapshot snapshotOf(const ModelParameters& parameters, double pixelScale)
 {
     SeededRandomSource random(kPictureSeed);
-    std::optional<PageSnapshot> snapshot =
-        takeSnapshot(parameters, random, pictureTextMetrics(), pixelScale);
+    std::optional<PageSnapshot> snapshot = takePictureSnapshot(parameters, random, pixelScale);
     EXPECT_TRUE(snapshot);
     return snapshot ? std::move(*snapshot) : PageSnapshot{};
 }

@@ -8,6 +8,7 @@
 #include "my_canvas.h"
 #include "packed_text.h"
 #include "picture_format.h"
+#include "toolkit_cairo_painter.h"
 #include "picture_offer.h"
 
 #include <gtk/gtk.h>
@@ -84,8 +85,8 @@ bool offerOnClipboard(std::unique_ptr<PictureOffer> picture)
 void snapshotAndOffer(MyCanvas& canvas)
 {
     const std::optional<PageSnapshot> snapshot =
-        takeSnapshot(canvas.parameters(), canvas.randomSource(), pictureTextMetrics(),
-                     canvas.GetContentScaleFactor());
+        takePictureSnapshot(canvas.parameters(), canvas.randomSource(),
+                            canvas.GetContentScaleFactor(), desktopFontResolutionScale());
     if (!snapshot)
         return;
     std::vector<PictureOffer::Format> formats;

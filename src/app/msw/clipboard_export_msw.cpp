@@ -5,12 +5,13 @@
 #include "my_canvas.h"
 #include "picture_clipboard_msw.h"
 #include "picture_format.h"
+#include "toolkit_cairo_painter.h"
 
 void copyPageToClipboard(MyCanvas& canvas)
 {
     const std::optional<PageSnapshot> snapshot =
-        takeSnapshot(canvas.parameters(), canvas.randomSource(), pictureTextMetrics(),
-                     canvas.GetContentScaleFactor());
+        takePictureSnapshot(canvas.parameters(), canvas.randomSource(),
+                            canvas.GetContentScaleFactor(), desktopFontResolutionScale());
     if (snapshot)
         putPictureOnClipboard(*snapshot, static_cast<HWND>(canvas.GetHandle()));
 }

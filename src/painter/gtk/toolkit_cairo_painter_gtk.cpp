@@ -7,11 +7,8 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
-namespace {
-
-// What the toolkit scales its cairo contexts' fonts by: the screen's font
-// resolution over 96, where there is a screen.
-double fontResolutionScale()
+// The screen's font resolution over 96, where there is a screen.
+double desktopFontResolutionScale()
 {
     GdkScreen* const screen = gdk_screen_get_default();
     if (screen == nullptr)
@@ -20,6 +17,8 @@ double fontResolutionScale()
     // GTK has -1 where no resolution is set, which the toolkit would scale by.
     return dotsPerInch > 0 ? dotsPerInch / 96.0 : 1.0;
 }
+
+namespace {
 
 struct OwnedTexts {
     explicit OwnedTexts(double resolutionScale) : texts(resolutionScale) {}
@@ -46,5 +45,5 @@ std::unique_ptr<PagePainter> makeToolkitCairoPainter(wxDC& dc)
     auto* const cairo = static_cast<cairo_t*>(context->GetNativeContext());
     if (cairo == nullptr || cairo_status(cairo) != CAIRO_STATUS_SUCCESS)
         return nullptr;
-    return std::make_unique<ToolkitCairoPainter>(cairo, fontResolutionScale());
+    return std::make_unique<ToolkitCairoPainter>(cairo, desktopFontResolutionScale());
 }

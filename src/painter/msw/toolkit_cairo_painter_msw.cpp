@@ -5,3 +5,9 @@ std::unique_ptr<PagePainter> makeToolkitCairoPainter(wxDC&)
 {
     return nullptr;
 }
+
+// GDI scales the page's fonts itself.
+double desktopFontResolutionScale()
+{
+    return 1.0;
+}

@@ -1,15 +1,13 @@
 // The page as a PDF picture: one page the size of what the page draws, at
 // the size the PNG pastes at, every line a vector and every text selectable
 // text in an embedded font. Office programs paste it as a vector graphic.
-#include "picture_format.h"
-
+#include "cairo_page_painter.h"
+#include "pango_text_metrics.h"
 #include "picture_description.h"
-#include "snapshot_rendering.h"
+#include "picture_format.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <wx/dcgraph.h>
-#include <wx/graphics.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -62,8 +60,12 @@ std::optional<std::string> drawPdfPicture(const PageSnapshot& snapshot)
     cairo_t* const cairo = cairo_create(surface);
     cairo_scale(cairo, kPointsPerUnit, kPointsPerUnit);
     if (cairo_status(cairo) == CAIRO_STATUS_SUCCESS) {
-        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo));
-        renderSnapshot(dc, snapshot, PageSurface::vectorPicture);
+        cairo_translate(cairo, -snapshot.extent.left, -snapshot.extent.top);
+        clearPage(cairo);
+        PangoTextMetrics metrics(snapshot.fontScale);
+        const std::unique_ptr<PagePainter> painter =
+            makeCairoPagePainter(cairo, CairoTarget::vector, metrics.texts());
+        replaySnapshot(snapshot, *painter);
     }
     cairo_destroy(cairo);
     cairo_surface_finish(surface);
