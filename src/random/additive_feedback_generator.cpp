@@ -20,15 +20,64 @@ AdditiveFeedbackGenerator::AdditiveFeedbackGenerator(unsigned seed)
         step();
 }
 
+void AdditiveFeedbackGenerator::nextWords(std::uint32_t* words, int count)
+{
+    // The 31 words of state, oldest first: r[i-31] is where the front
+    // stands, r[i-3] where the rear does.
+    std::uint32_t run[kWords + kBlock];
+    for (int k = 0; k < kWords; ++k)
+        run[k] = words_[(front_ + k) % kWords];
+    for (int i = kWords; i < kWords + count; ++i)
+        run[i] = run[i - kWords] + run[i - kSeparation];
+    for (int i = 0; i < count; ++i)
+        words[i] = run[kWords + i];
+    // The newest 31 words are the state again, the front at the oldest.
+    for (int k = 0; k < kWords; ++k)
+        words_[k] = run[count + k];
+    front_ = 0;
+    rear_ = kWords - kSeparation;
+}
+
 void AdditiveFeedbackGenerator::fill(int* values, int count)
 {
-    for (int i = 0; i < count; ++i)
-        values[i] = static_cast<int>(step());
+    std::uint32_t words[kBlock];
+    while (count > 0) {
+        const int length = count < kBlock ? count : kBlock;
+        nextWords(words, length);
+        for (int i = 0; i < length; ++i)
+            values[i] = static_cast<int>(words[i] >> 1);
+        values += length;
+        count -= length;
+    }
 }
+
+namespace {
+
+// The remainders of a block's values by a modulus the compiler knows,
+// which it takes by a multiplication of its own.
+template <std::uint32_t kModulus>
+void countKnownRemainders(const std::uint32_t* words, int count, int* counts)
+{
+    for (int i = 0; i < count; ++i)
+        ++counts[(words[i] >> 1) % kModulus];
+}
+
+}  // namespace
 
 void AdditiveFeedbackGenerator::countRemainders(int count, unsigned modulus, int* counts)
 {
     const Remainder remainder(modulus);
-    for (int i = 0; i < count; ++i)
-        ++counts[remainder.of(step())];
+    std::uint32_t words[kBlock];
+    while (count > 0) {
+        const int length = count < kBlock ? count : kBlock;
+        nextWords(words, length);
+        // The page's noise levels are a thousand (noise_statistics.cpp).
+        if (modulus == 1000) {
+            countKnownRemainders<1000>(words, length, counts);
+        } else {
+            for (int i = 0; i < length; ++i)
+                ++counts[remainder.of(words[i] >> 1)];
+        }
+        count -= length;
+    }
 }

@@ -15,12 +15,12 @@ done
 # The program's files may sit where another user cannot reach them (a
 # clone under /root), so it runs from a copy in the test's own directory,
 # laid out as built: the program a user starts and the window's module it
-# loads from ../lib/orvane/.
+# loads from ../libexec/orvane/.
 chmod 755 "$work_dir"
 mkdir -m 755 "$work_dir/bin"
 cp "$ORVANE" "$work_dir/bin/orvane"
-mkdir -m 755 "$work_dir/lib" "$work_dir/lib/orvane"
-cp "$(dirname "$ORVANE")/../lib/orvane/orvane-window.so" "$work_dir/lib/orvane/"
+mkdir -m 755 "$work_dir/libexec" "$work_dir/libexec/orvane"
+cp "$(dirname "$ORVANE")/../libexec/orvane/orvane-window.so" "$work_dir/libexec/orvane/"
 runtime_dir=$work_dir/runtime
 mkdir -m 700 "$runtime_dir"
 

@@ -22,7 +22,7 @@ done
 
 doc=./usr/share/doc/orvane
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/orvane ./usr/lib/orvane/orvane-window.so ./usr/share/applications/org.orvane.Orvane.desktop \
+for file in ./usr/bin/orvane ./usr/libexec/orvane/orvane-window.so ./usr/share/applications/org.orvane.Orvane.desktop \
             ./usr/share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg \
             ./usr/share/metainfo/org.orvane.Orvane.metainfo.xml $doc/copyright $doc/changelog.Debian.gz \
             ./usr/share/man/man1/orvane.1.gz; do

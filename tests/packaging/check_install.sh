@@ -13,7 +13,7 @@ app_id=org.orvane.Orvane
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 copyright=$prefix/share/doc/orvane/copyright
-for file in bin/orvane lib/orvane/orvane-window.so share/applications/$app_id.desktop share/icons/hicolor/scalable/apps/$app_id.svg \
+for file in bin/orvane libexec/orvane/orvane-window.so share/applications/$app_id.desktop share/icons/hicolor/scalable/apps/$app_id.svg \
             share/metainfo/$app_id.metainfo.xml share/doc/orvane/copyright share/doc/orvane/changelog.Debian.gz; do
     [[ -s "$prefix/$file" ]] || { echo "missing after install: $file"; exit 1; }
 done
