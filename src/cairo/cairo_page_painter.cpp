@@ -16,10 +16,12 @@ std::unique_ptr<PagePainter> makeCairoPagePainter(cairo_t* cairo, CairoTarget ta
                                                   PangoPageText& texts)
 {
 #if ORVANE_SPEED_PATHS
-    return std::make_unique<SpeedCairoPainter>(cairo, target, texts);
-#else
-    return makePlainCairoPagePainter(cairo, target, texts);
+    // A vector picture keeps every call as its own object, as the
+    // toolkit's picture does.
+    if (target == CairoTarget::raster)
+        return std::make_unique<SpeedCairoPainter>(cairo, target, texts);
 #endif
+    return makePlainCairoPagePainter(cairo, target, texts);
 }
 
 bool cairoSpeedPathsBuilt()

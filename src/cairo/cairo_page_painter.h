@@ -22,8 +22,9 @@ enum class CairoTarget {
 // toolkit's own drawing on GTK (its cairo graphics context and pango text),
 // pixel for pixel. It draws from the context's current transformation, one
 // page unit per user unit, within its clip, and leaves the context's state
-// as it found it when it goes. The speed paths (speed_cairo_painter.h) are
-// taken where they pay and hold; a build without speed paths draws plainly.
+// as it found it when it goes (but for its current path). On a raster the
+// speed paths (speed_cairo_painter.h) are taken, for the same pixels; a
+// vector picture, and a build without speed paths, take the plain drawing.
 std::unique_ptr<PagePainter> makeCairoPagePainter(cairo_t* cairo, CairoTarget target,
                                                   PangoPageText& texts);
 

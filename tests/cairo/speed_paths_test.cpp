@@ -109,6 +109,53 @@ TEST_P(SpeedPaths, GiveThePixelsOfThePlainDrawing)
     cairo_surface_destroy(speed);
 }
 
+// A small fixture with what a page may not hold: a block of lines in two
+// styles with a text among them, and dashed lines of every heading whose
+// ends cut a period, out of a block.
+void drawFixture(PagePainter& painter)
+{
+    DrawStyle red;
+    red.lineColour = PageColour::red;
+    DrawStyle dotted;
+    dotted.lineColour = PageColour::blue;
+    dotted.lineStyle = LineStyle::dotted;
+    DrawStyle dotDashed;
+    dotDashed.lineStyle = LineStyle::dotDashed;
+    DrawStyle shortDashed;
+    shortDashed.lineColour = PageColour::lightGrey;
+    shortDashed.lineStyle = LineStyle::shortDashed;
+    painter.beginBlock();
+    painter.line({5, 5, 90, 5}, red);
+    painter.line({5, 9, 90, 9}, dotted);
+    painter.text("-50 Pe", 10, 12, red);
+    painter.line({95, 5, 95, 60}, red);
+    painter.line({99, 60, 99, 3}, dotted);
+    painter.endBlock();
+    painter.line({90, 40, 7, 40}, dotDashed);
+    painter.line({80, 70, 80, 31}, shortDashed);
+    painter.line({10, 31, 10, 74}, dotDashed);
+    painter.line({12, 50, 69, 50}, shortDashed);
+}
+
+TEST(SpeedPaths, GiveThePixelsOfThePlainDrawingInEveryHeadingAndStyle)
+{
+    cairo_surface_t* surfaces[2];
+    const MakePainter makers[2] = {makePlainCairoPagePainter, makeCairoPagePainter};
+    for (int i = 0; i < 2; ++i) {
+        surfaces[i] = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidthPixels, kHeightPixels);
+        cairo_t* const cairo = cairo_create(surfaces[i]);
+        clearPage(cairo);
+        PangoPageText texts;
+        drawFixture(*makers[i](cairo, CairoTarget::raster, texts));
+        cairo_destroy(cairo);
+        cairo_surface_flush(surfaces[i]);
+    }
+    EXPECT_EQ(differingPixels(surfaces[0], surfaces[1]), 0);
+    EXPECT_GT(drawnPixels(surfaces[1], ScreenState{"fixture", {}}), 400);
+    cairo_surface_destroy(surfaces[0]);
+    cairo_surface_destroy(surfaces[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(States, SpeedPaths, testing::ValuesIn(screenStates()),
                          screenStateTestName);
 

@@ -5,7 +5,10 @@
 
 #include <cairo.h>
 
-#include <memory>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 // The page's texts measured by pango in the page's fonts, as the cairo
 // painter lays them out: a snapshot's extent and the SVG's text lengths
@@ -17,6 +20,10 @@ public:
     PangoTextMetrics(const PangoTextMetrics&) = delete;
     PangoTextMetrics& operator=(const PangoTextMetrics&) = delete;
 
+    // Each text measured once. Where the font lays every plain ASCII
+    // glyph one whole advance from the last (checked once per font against
+    // pango's own measure), such a text is its glyphs times that advance,
+    // as pango measures it, without laying it out.
     PageSize size(const std::string& text, PageFont font) override;
     // The layout's baseline below its top, in whole units as the toolkit
     // rounds it.
@@ -26,7 +33,16 @@ public:
     PangoPageText& texts() { return texts_; }
 
 private:
+    // A font's advance and line height, where the check holds.
+    struct FixedPitch {
+        int advance;
+        int height;
+    };
+    const std::optional<FixedPitch>& fixedPitch(PageFont font);
+
     PangoPageText texts_;
+    std::map<PageFont, std::optional<FixedPitch>> fixedPitch_;
+    std::map<std::pair<std::string, PageFont>, PageSize> measured_;
     cairo_surface_t* surface_;
     cairo_t* cairo_;
 };
