@@ -14,8 +14,9 @@ struct WindowStart {
     const char* programName;
 };
 
-// Runs the window until it closes; the program's exit status.
-extern "C" int orvaneRunWindow(const WindowStart* start);
+// Runs the window until it closes; the program's exit status. The one
+// name the window's module shows.
+extern "C" __attribute__((visibility("default"))) int orvaneRunWindow(const WindowStart* start);
 
 // The entry's name, for a loader that looks it up.
 inline constexpr const char* kWindowEntryName = "orvaneRunWindow";

@@ -20,17 +20,30 @@ AdditiveFeedbackGenerator::AdditiveFeedbackGenerator(unsigned seed)
         step();
 }
 
-void AdditiveFeedbackGenerator::nextWords(std::uint32_t* words, int count)
+void AdditiveFeedbackGenerator::nextWords(std::uint32_t* run, int count)
 {
     // The 31 words of state, oldest first: r[i-31] is where the front
     // stands, r[i-3] where the rear does.
-    std::uint32_t run[kWords + kBlock];
     for (int k = 0; k < kWords; ++k)
         run[k] = words_[(front_ + k) % kWords];
-    for (int i = kWords; i < kWords + count; ++i)
+    static_assert(kSeparation == 3, "one register a word back to the rear");
+    // Three sums run side by side, each word kept in a register from its
+    // store to its next use three words on: the loop never loads a word it
+    // has just stored, which a vectorized loop would, and stall on.
+    std::uint32_t a = run[kWords - 3];
+    std::uint32_t b = run[kWords - 2];
+    std::uint32_t c = run[kWords - 1];
+    int i = kWords;
+    for (; i + 2 < kWords + count; i += 3) {
+        a += run[i - kWords];
+        run[i] = a;
+        b += run[i + 1 - kWords];
+        run[i + 1] = b;
+        c += run[i + 2 - kWords];
+        run[i + 2] = c;
+    }
+    for (; i < kWords + count; ++i)
         run[i] = run[i - kWords] + run[i - kSeparation];
-    for (int i = 0; i < count; ++i)
-        words[i] = run[kWords + i];
     // The newest 31 words are the state again, the front at the oldest.
     for (int k = 0; k < kWords; ++k)
         words_[k] = run[count + k];
@@ -40,10 +53,11 @@ void AdditiveFeedbackGenerator::nextWords(std::uint32_t* words, int count)
 
 void AdditiveFeedbackGenerator::fill(int* values, int count)
 {
-    std::uint32_t words[kBlock];
+    std::uint32_t run[kWords + kBlock];
+    const std::uint32_t* const words = run + kWords;
     while (count > 0) {
         const int length = count < kBlock ? count : kBlock;
-        nextWords(words, length);
+        nextWords(run, length);
         for (int i = 0; i < length; ++i)
             values[i] = static_cast<int>(words[i] >> 1);
         values += length;
@@ -67,10 +81,11 @@ void countKnownRemainders(const std::uint32_t* words, int count, int* counts)
 void AdditiveFeedbackGenerator::countRemainders(int count, unsigned modulus, int* counts)
 {
     const Remainder remainder(modulus);
-    std::uint32_t words[kBlock];
+    std::uint32_t run[kWords + kBlock];
+    const std::uint32_t* const words = run + kWords;
     while (count > 0) {
         const int length = count < kBlock ? count : kBlock;
-        nextWords(words, length);
+        nextWords(run, length);
         // The page's noise levels are a thousand (noise_statistics.cpp).
         if (modulus == 1000) {
             countKnownRemainders<1000>(words, length, counts);

@@ -46,11 +46,12 @@ private:
         return value >> 1;
     }
 
-    // The next `count` words of the sequence, before the shift, in order;
-    // count at most kBlock. Laid out as one run, r[i] = r[i-31] + r[i-3] is
-    // a loop with no wrap-around and no branch, which the compiler unrolls.
+    // The next `count` words of the sequence, before the shift, in order,
+    // at run + kWords; count at most kBlock. Laid out as one run after the
+    // state's 31 words, r[i] = r[i-31] + r[i-3] is a loop with no
+    // wrap-around and no branch, which the compiler unrolls.
     static constexpr int kBlock = 4096;
-    void nextWords(std::uint32_t* words, int count);
+    void nextWords(std::uint32_t* run, int count);
 
     std::uint32_t words_[kWords];
     int front_ = kSeparation;
