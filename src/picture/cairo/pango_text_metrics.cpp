@@ -14,56 +14,10 @@ PangoTextMetrics::~PangoTextMetrics()
     cairo_surface_destroy(surface_);
 }
 
-namespace {
-
-bool plainAscii(const std::string& text)
-{
-    for (const char c : text) {
-        if (c < 0x20 || c > 0x7e)
-            return false;
-    }
-    return true;
-}
-
-// Every printable ASCII character, and again the other way round: glyphs
-// that kern, or that pango puts together, would not measure the sum of
-// their advances in both.
-std::string printableAscii(bool reversed)
-{
-    std::string all;
-    for (char c = 0x20; c <= 0x7e; ++c)
-        all += c;
-    return reversed ? std::string(all.rbegin(), all.rend()) : all;
-}
-
-}  // namespace
-
-const std::optional<PangoTextMetrics::FixedPitch>& PangoTextMetrics::fixedPitch(PageFont font)
-{
-    const auto [known, isNew] = fixedPitch_.try_emplace(font);
-    if (isNew && ORVANE_SPEED_PATHS) {
-        const PageSize one = texts_.measure("0", font);
-        const std::string all = printableAscii(false);
-        const int glyphs = static_cast<int>(all.size());
-        const PageSize forward = texts_.measure(all, font);
-        const PageSize backward = texts_.measure(printableAscii(true), font);
-        if (one.width > 0 && forward.width == glyphs * one.width &&
-            backward.width == forward.width && forward.height == one.height &&
-            backward.height == one.height)
-            known->second = FixedPitch{one.width, one.height};
-    }
-    return known->second;
-}
-
 PageSize PangoTextMetrics::size(const std::string& text, PageFont font)
 {
     const auto [known, isNew] = measured_.try_emplace({text, font});
-    if (!isNew)
-        return known->second;
-    const std::optional<FixedPitch>& pitch = fixedPitch(font);
-    if (pitch && !text.empty() && plainAscii(text))
-        known->second = {static_cast<int>(text.size()) * pitch->advance, pitch->height};
-    else
+    if (isNew)
         known->second = texts_.measure(text, font);
     return known->second;
 }

@@ -6,7 +6,6 @@
 #include <cairo.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,10 +19,8 @@ public:
     PangoTextMetrics(const PangoTextMetrics&) = delete;
     PangoTextMetrics& operator=(const PangoTextMetrics&) = delete;
 
-    // Each text measured once. Where the font lays every plain ASCII
-    // glyph one whole advance from the last (checked once per font against
-    // pango's own measure), such a text is its glyphs times that advance,
-    // as pango measures it, without laying it out.
+    // Each text laid out and measured once: a drawing measures its labels
+    // in every pass, and its SVG measures them again.
     PageSize size(const std::string& text, PageFont font) override;
     // The layout's baseline below its top, in whole units as the toolkit
     // rounds it.
@@ -33,15 +30,7 @@ public:
     PangoPageText& texts() { return texts_; }
 
 private:
-    // A font's advance and line height, where the check holds.
-    struct FixedPitch {
-        int advance;
-        int height;
-    };
-    const std::optional<FixedPitch>& fixedPitch(PageFont font);
-
     PangoPageText texts_;
-    std::map<PageFont, std::optional<FixedPitch>> fixedPitch_;
     std::map<std::pair<std::string, PageFont>, PageSize> measured_;
     cairo_surface_t* surface_;
     cairo_t* cairo_;
