@@ -18,4 +18,10 @@ public:
 
     // From a text's top to its baseline, in page units.
     virtual int ascent(PageFont font) = 0;
+
+    // A glyph's advance in `font` as a reader lays the font out at its size
+    // without the target's hinting, in page units: what a picture's reader
+    // that places glyphs by itself must be told to add to reach the
+    // target's advance. 0 where it is not known.
+    virtual double naturalAdvance(PageFont /*font*/) { return 0; }
 };

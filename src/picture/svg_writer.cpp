@@ -2,6 +2,8 @@
 
 #include "vertical_runs.h"
 
+#include <cstdio>
+
 namespace {
 
 const char* colour(PageColour colour)
@@ -85,9 +87,31 @@ void SvgWriter::text(const std::string& text, int x, int y, const DrawStyle& sty
     const bool title = style.font == PageFont::title;
     const int baseline = y + metrics_.ascent(style.font);
     const PageSize size = metrics_.size(text, style.font);
-    // The length keeps the glyphs one advance apart in any fixed-pitch font.
-    body_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(baseline) +
-             "\" textLength=\"" + std::to_string(size.width) + "\" font-size=\"" +
+    int glyphs = 0;
+    for (const char c : text)
+        glyphs += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
+    // Each glyph where the page lays it, a whole advance from the last, in
+    // whatever font the reader has; a font that lays them otherwise keeps
+    // at least the text's length.
+    // A reader that takes the first place alone (librsvg) is told the
+    // spacing that brings its own advance to the page's.
+    std::string place;
+    if (glyphs > 0 && size.width % glyphs == 0) {
+        const int advance = size.width / glyphs;
+        place = "x=\"";
+        for (int glyph = 0; glyph < glyphs; ++glyph)
+            place += (glyph == 0 ? "" : " ") + std::to_string(x + glyph * advance);
+        place += '"';
+        const double natural = metrics_.naturalAdvance(style.font);
+        if (natural > 0 && glyphs > 1) {
+            char spacing[32];
+            std::snprintf(spacing, sizeof spacing, " letter-spacing=\"%.4f\"", advance - natural);
+            place += spacing;
+        }
+    } else {
+        place = "x=\"" + std::to_string(x) + "\" textLength=\"" + std::to_string(size.width) + '"';
+    }
+    body_ += "<text " + place + " y=\"" + std::to_string(baseline) + "\" font-size=\"" +
              std::to_string(fontPoints(style.font)) + "pt\"" +
              (title ? " font-weight=\"bold\"" : "") + " fill=\"" + colour(style.textColour) +
              "\" xml:space=\"preserve\">" + escaped(text) + "</text>\n";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures and figures from the command line, without a display: each
-# format is a valid file of the page; the same options and seed give the
-# same bytes and figures again; the figures are those the exported page's
+# format is a valid file of the page; the SVG, drawn by another program, is
+# the PNG; the same options and seed give the same bytes and figures again; the figures are those the exported page's
 # panel shows, with or without an export beside them; dynamic mode exports
 # every pass.
 # Usage: pictures.sh ORVANE
@@ -33,6 +33,12 @@ cmp -s a.json figures-alone.json || fail "the figures differ with an export besi
 ! cmp -s a.svg c.svg || fail "another seed gave the same page"
 
 python3 "$here/figures_on_the_page.py" a.json a.svg
+# The SVG, rendered by another program, is the PNG: one pass, and 85 passes
+# at the ranges' other ends.
+python3 "$here/svg_against_png.py" a.svg a.png
+"$orvane" --seed 3 --amplitude 0.0316 --bandwidth 0.56 --noise -174 --auto-scale --dynamic \
+    --export e.svg --export e.png
+python3 "$here/svg_against_png.py" e.svg e.png
 
 # The picture says what it shows; of dynamic mode's 85 passes it holds what
 # is seen: the frame once, the last pass's trace.

@@ -31,7 +31,7 @@ constexpr long long kSaneCoordinateLimitUnits = 100000;
 
 struct RecordedPage {
     MetafileRecords records;
-    PictureExtent extent;  // where the snapshot found the page
+    DrawnExtent extent;  // where the snapshot found the page
     std::size_t bytes = 0;
 };
 
@@ -40,9 +40,7 @@ struct RecordedPage {
 RecordedPage recordPage(const ModelParameters& parameters, unsigned seed)
 {
     SeededRandomSource random(seed);
-    PageView view;
-    view.parameters = parameters;
-    const std::optional<PageSnapshot> snapshot = takeSnapshot(view, random);
+    const std::optional<PageSnapshot> snapshot = takePictureSnapshot(parameters, random);
     if (!snapshot) {
         ADD_FAILURE() << "the page covers nothing";
         return {};

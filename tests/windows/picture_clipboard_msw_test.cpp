@@ -3,8 +3,11 @@
 // it; two hundred copies in a row hold no more GDI objects than one; and a
 // clipboard that stays busy keeps what it had and costs nothing.
 
-#include "metafile_records.h"
+// The toolkit's own way into <windows.h> first, as the toolkit wants it.
 #include "msw/picture_clipboard_msw.h"
+
+#include "metafile_records.h"
+#include "picture_format.h"
 #include "scripted_random_source.h"
 
 #include <gtest/gtest.h>
@@ -79,8 +82,8 @@ std::size_t committedBytes()
 
 PageSnapshot snapshotOf(RandomSource& random, double pixelScale = 1.0)
 {
-    PageView view;
-    std::optional<PageSnapshot> snapshot = takeSnapshot(view, random, pixelScale);
+    std::optional<PageSnapshot> snapshot =
+        takePictureSnapshot(ModelParameters(), random, pixelScale);
     EXPECT_TRUE(snapshot);
     return snapshot ? std::move(*snapshot) : PageSnapshot{};
 }

@@ -25,6 +25,8 @@ public:
     // The layout's baseline below its top, in whole units as the toolkit
     // rounds it.
     int ascent(PageFont font) override;
+    // Laid out without hinting, as an SVG reader lays the font out.
+    double naturalAdvance(PageFont font) override;
 
     // The fonts the pictures draw with.
     PangoPageText& texts() { return texts_; }
