@@ -181,6 +181,22 @@ class Screens(ScreenChecks, unittest.TestCase):
         time.sleep(0.3)
         self.assertLessEqual(page_browser.paints(self.driver), left + 1, "steps after leaving")
 
+        # A pen (or a mouse) held, then moved off it while still down: the
+        # browser cancels nothing for it, the control stops by itself.
+        def pen(kind, x, y, buttons):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": x, "y": y, "button": "left", "buttons": buttons,
+                "clickCount": 1, "pointerType": "pen"})
+        before = page_browser.paints(self.driver)
+        pen("mousePressed", *step, 1)
+        time.sleep(REPEAT_DELAY_S + 0.3)
+        pen("mouseMoved", step[0], 5, 1)
+        left = page_browser.paints(self.driver)
+        self.assertGreater(left - before, 2, "a held pen that does not repeat")
+        time.sleep(0.4)
+        self.assertLessEqual(page_browser.paints(self.driver), left + 1, "steps after the pen left")
+        pen("mouseReleased", step[0], 5, 0)
+
     def control_point(self, label):
         page_browser.open_page(self.driver, "?seed=7")
         self.assertEqual(amplitude_shown(self.driver), 1.0)
