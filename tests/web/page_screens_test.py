@@ -80,6 +80,14 @@ class ScreenChecks:
             self.assertGreaterEqual(left, 0, name)
             self.assertLessEqual(right, layout["viewport"], name)
 
+    def assert_fills_the_width(self, layout):
+        """The frame takes the width it has: the screen's, less a column of
+        controls beside it."""
+        left, _, right, _ = layout["frame"]
+        beside = [control[1] for control in layout["controls"] if control[1] >= right]
+        room = min(beside + [layout["viewport"]])
+        self.assertGreater(right - left, 0.95 * room - 16, f"the frame takes {right - left} of {room}")
+
     def assert_backing_store_is_what_is_shown(self, layout):
         left, top, right, bottom = layout["canvas"]
         shown = [(right - left) * layout["ratio"], (bottom - top) * layout["ratio"]]
@@ -117,6 +125,7 @@ class Screens(ScreenChecks, unittest.TestCase):
                 page_browser.screenshot(self.driver, device)
                 self.assertEqual(layout["ratio"], ratio)
                 self.assert_fits_the_width(layout)
+                self.assert_fills_the_width(layout)
                 self.assert_backing_store_is_what_is_shown(layout)
                 self.assert_crisp_edge()
                 # The table's touch controls, each named by its label and
@@ -134,6 +143,37 @@ class Screens(ScreenChecks, unittest.TestCase):
                     frame_left, frame_top, frame_right, frame_bottom = layout["frame"]
                     self.assertTrue(top >= frame_bottom or left >= frame_right,
                                     f"{label} is neither below nor beside the page")
+
+    def test_turned_and_pinched(self):
+        # Turned without a reload: the frame fits the new width at once and
+        # the canvas is drawn again at its new size.
+        width, height, ratio = page_browser.DEVICES["phone upright"]
+        page_browser.emulate_device(self.driver, width, height, ratio)
+        page_browser.open_page(self.driver, "?seed=7")
+        page_browser.emulate_device(self.driver, height, width, ratio)
+        page_browser.wait_for(self.driver, f"return innerWidth === {height}")
+        self.driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        layout = self.layout()
+        self.assert_fits_the_width(layout)
+        self.assert_fills_the_width(layout)
+        self.assert_backing_store_is_what_is_shown(layout)
+        self.assert_crisp_edge()
+        # Pinched to twice the size: the backing store holds the pixels the
+        # screen now shows it on, twice as many each way.
+        shown = layout["backing"]
+        self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
+        try:
+            page_browser.wait_for(self.driver, "return visualViewport.scale > 1.9")
+            self.driver.execute_async_script(
+                "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+            scale = self.driver.execute_script("return visualViewport.scale")
+            pinched = self.layout()["backing"]
+            for now, before in zip(pinched, shown):
+                self.assertLessEqual(abs(now - before * scale), 2, (pinched, shown, scale))
+            self.assert_crisp_edge()
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 1})
 
     def control(self, label):
         return self.driver.find_element(By.XPATH, f"//div[@id='controls']//button[.='{label}']")
@@ -219,8 +259,7 @@ class NarrowDesktop(ScreenChecks, unittest.TestCase):
         page_browser.screenshot(self.driver, "desktop 700")
         layout = self.layout()
         self.assert_fits_the_width(layout)
-        left, _, right, _ = layout["frame"]
-        self.assertGreater(right - left, 0.9 * layout["viewport"], "the frame shrunk too far")
+        self.assert_fills_the_width(layout)
         self.assert_backing_store_is_what_is_shown(layout)
         self.assert_crisp_edge()
         self.assertEqual(layout["controls"], [], "touch controls on a desktop")

@@ -11,7 +11,7 @@ function browserNote(table) {
         "for itself (Alt-D goes to the address bar,\n" +
         "Ctrl-T opens a tab, F1 may open its help),\n" +
         "the menus give the same commands, and on a\n" +
-        "touch screen the controls beside the page.\n" +
+        "touch screen the buttons by the page.\n" +
         `${exit.label} (${exit.key}) is shown disabled: a page\n` +
         "cannot close its window.";
 }

@@ -84,8 +84,10 @@ let announcementStale = false;
 
 function programCommand(command, repeated) {
     const repaint = program._orvane_command(command.id) !== 0;
-    updateChecks();
-    updateToggleControls();
+    if (command.check) {
+        updateChecks();
+        updateToggleControls();
+    }
     if (repaint)
         paint();
     if (command.action === "step" || command.action === "toggle") {
