@@ -4,6 +4,7 @@ holds this build's files and drops an older build's; it offers a manifest
 a browser can install it from; and inside a course page's frame it fits
 the frame and keeps its address's values."""
 
+import json
 import os
 import pathlib
 import shutil
@@ -126,6 +127,25 @@ class Served(unittest.TestCase):
             icon = self.driver.execute_async_script(
                 "fetch('icon.svg').then((r) => r.text()).then(arguments[0])")
             self.assertEqual(icon, pathlib.Path(page_browser.WEB_DIR, "icon.svg").read_text())
+
+    def test_put_up_alone(self):
+        # A learning platform serves the one file and nothing beside it: the
+        # page works, asks once for its manifest and registers no worker.
+        with tempfile.TemporaryDirectory() as folder:
+            shutil.copyfile(page_browser.WEB_DIR / "index.html", pathlib.Path(folder, "index.html"))
+            with page_browser.web_host(folder) as (address, _):
+                self.driver.get_log("performance")
+                page_browser.open_page(self.driver, url=address + "index.html?seed=7")
+                self.assertEqual(page_browser.readable_lines(self.driver)[:17], panel_of("--seed=7"))
+                time.sleep(0.5)
+                asked = [json.loads(e["message"])["message"]["params"]["request"]["url"]
+                         for e in self.driver.get_log("performance")
+                         if '"Network.requestWillBeSent"' in e["message"]]
+                self.assertEqual([url for url in asked if not url.startswith("data:")
+                                  and not url.endswith("/favicon.ico")],
+                                 [address + "index.html?seed=7", address + "manifest.webmanifest"])
+                self.assertEqual(self.driver.execute_async_script(
+                    "navigator.serviceWorker.getRegistrations().then((r) => arguments[0](r.length))"), 0)
 
     def test_in_a_course_pages_frame(self):
         with tempfile.TemporaryDirectory() as folder:
