@@ -44,7 +44,8 @@ def subset_font(path, bold):
     options.name_IDs = list(KEPT_NAME_IDS)
     options.layout_features = []  # fixed pitch: no kerning, no ligatures
     options.notdef_outline = True
-    font = TTFont(path)
+    # The font's own date, not the build's: the same sources give the same page.
+    font = TTFont(path, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=PAGE_CHARACTERS)
     subsetter.subset(font)
