@@ -150,6 +150,10 @@ class Screens(ScreenChecks, unittest.TestCase):
         width, height, ratio = page_browser.DEVICES["phone upright"]
         page_browser.emulate_device(self.driver, width, height, ratio)
         page_browser.open_page(self.driver, "?seed=7")
+        # Pinch-zoom stays on: the page never forbids it.
+        viewport = self.driver.execute_script(
+            "return document.querySelector('meta[name=viewport]').content")
+        self.assertNotRegex(viewport, r"user-scalable\s*=\s*(no|0)|maximum-scale")
         page_browser.emulate_device(self.driver, height, width, ratio)
         page_browser.wait_for(self.driver, f"return innerWidth === {height}")
         self.driver.execute_async_script(
