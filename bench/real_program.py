@@ -80,6 +80,10 @@ COMMAND_LINES = ((("--seed", "1", "--figures"), 1, 0.45),
 WEB_TARGETS = ((1, "page in a browser, one-pass paint", 0.15),
                (85, "page in a browser, 85-pass paint", 0.012))
 WEB_OPEN_LIMIT_MS = 300
+# A key's whole cost in the browser (Alt-R, its tasks' CPU time less a key's that does nothing),
+# against the yardstick's one-pass repaint and against the page's paint alone in the same run.
+WEB_KEY_LIMIT = 0.10
+WEB_KEY_PAINT_LIMIT = 1.5
 
 
 def report_web(web_dir, theirs):
@@ -96,6 +100,15 @@ def report_web(web_dir, theirs):
               f"{passes}-pass repaint (at most {limit:g})  {'met' if ratio <= limit else 'MISSED'}")
     print(f"  page in a browser, opening to first paint: {page['open']:.0f} ms (at most "
           f"{WEB_OPEN_LIMIT_MS})  {'met' if page['open'] <= WEB_OPEN_LIMIT_MS else 'MISSED'}")
+    key, paint = page["key"], page["paint_beside_keys"]
+    ratio = key / theirs[1]
+    print(f"  page in a browser, a key's whole cost: {key:.1f} ms of task CPU time, {ratio:.3f} of the "
+          f"direct form's 1-pass repaint (at most {WEB_KEY_LIMIT:g})  "
+          f"{'met' if ratio <= WEB_KEY_LIMIT else 'MISSED'}")
+    ratio = key / paint
+    print(f"  page in a browser, a key's whole cost against its paint alone ({paint:.1f} ms): "
+          f"{ratio:.2f} (at most {WEB_KEY_PAINT_LIMIT:g})  "
+          f"{'met' if ratio <= WEB_KEY_PAINT_LIMIT else 'MISSED'}")
 
 
 # The trace as data, against the figures alone.

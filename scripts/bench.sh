@@ -7,8 +7,9 @@
 # passes, of a Copy in dynamic mode with each format asked for once, and
 # the copy's peak and remaining memory, each target as a ratio; and, where
 # emscripten and Chromium are installed, the page in a browser
-# (bench/web_page.py): its one- and 85-pass paints against the same
-# yardstick, and the time from opening its file to its first paint.
+# (bench/web_page.py): its one- and 85-pass paints and a key's whole cost
+# against the same yardstick, the key against the paint alone, and the time
+# from opening its one file to its first paint.
 # Usage: scripts/bench.sh [--runs R] [--json FILE] [--record] [more Google Benchmark options]
 #   --record  also writes the real program's figures, with the date, the
 #             commit and the machine, into docs/performance.md

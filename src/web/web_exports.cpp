@@ -4,11 +4,13 @@
 #include "box_texts.h"
 #include "command_table.h"
 #include "page_session.h"
+#include "window_texts.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/version.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -88,14 +90,47 @@ EMSCRIPTEN_KEEPALIVE int orvane_command(int id)
     return session.command(id) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int orvane_auto_scale()
+// Whether a toggle's menu item shows its check mark; 0 for the rest.
+EMSCRIPTEN_KEEPALIVE int orvane_checked(int id)
 {
-    return session.parameters().autoScale != 0 ? 1 : 0;
+    switch (id) {
+    case ID_TOGGLE_AUTOSCALE:
+        return session.parameters().autoScale != 0 ? 1 : 0;
+    case ID_TOGGLE_DYNAMIC:
+        return session.parameters().dynamic() ? 1 : 0;
+    default:
+        return 0;
+    }
 }
 
-EMSCRIPTEN_KEEPALIVE int orvane_dynamic()
+// The menu bar and its commands, from which the page builds its menus, keys
+// and touch controls (commandTableJson).
+EMSCRIPTEN_KEEPALIVE const char* orvane_command_table()
 {
-    return session.parameters().dynamic() ? 1 : 0;
+    return handOut(commandTableJson());
+}
+
+// The shell's own texts by name: "status" (the status line), "help-caption",
+// "about-caption", "save-page-caption", "save-trace-caption", "not-saved-caption";
+// "" for any other name.
+EMSCRIPTEN_KEEPALIVE const char* orvane_shell_text(const char* name)
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } texts[] = {
+        {"status", kStatusLineText},
+        {"help-caption", kHelpCaption},
+        {"about-caption", kAboutCaption},
+        {"save-page-caption", kSavePageCaption},
+        {"save-trace-caption", kSaveTraceCaption},
+        {"not-saved-caption", kNotSavedCaption},
+    };
+    for (const auto& text : texts) {
+        if (std::strcmp(text.name, name) == 0)
+            return text.text;
+    }
+    return "";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* orvane_address()

@@ -251,8 +251,8 @@ as_newcomer 'scripts/test.sh --setup'
 step "the README's build of the page in a browser as $user"
 web_started=$SECONDS
 as_newcomer 'scripts/install-deps.sh web && scripts/build-web.sh &&
-             test -s build/web/index.html && test -s build/web/orvane.js &&
-             test -s build/web/fonts/DejaVuSansMono.ttf'
+             test -s build/web/index.html && test -s build/web/service-worker.js &&
+             test -s build/web/manifest.webmanifest'
 step "scripts/build-web.sh took $((SECONDS - web_started)) s"
 
 # The README's command-line examples, as the newcomer types them after the

@@ -1,12 +1,19 @@
 """Debian's headless Chromium, driven by Selenium, on the page built into
 build/web/ (ORVANE_WEB_DIR), beside the program built for Linux
-(ORVANE_PROGRAM), whose exports the page is held to."""
+(ORVANE_PROGRAM), whose exports the page is held to; phones and tablets
+through the DevTools protocol's device emulation and touch input, and a
+web host on this computer's loopback address."""
 
 import base64
+import contextlib
+import functools
+import http.server
+import json
 import os
 import pathlib
 import subprocess
 import tempfile
+import threading
 import time
 import xml.etree.ElementTree as ElementTree
 
@@ -23,15 +30,19 @@ PROGRAM = os.environ.get("ORVANE_PROGRAM", "build/src/bin/orvane")
 CHANNEL_TOLERANCE = 64
 
 
-def start_browser(ratio=1):
-    """A fresh browser whose screen has `ratio` device pixels to a CSS
-    pixel, logging the console and the network."""
+def start_browser(ratio=1, width=1100):
+    """A fresh browser whose window is `width` CSS pixels wide and whose
+    screen has `ratio` device pixels to a CSS pixel, logging the console and
+    the network."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
-    for argument in ("--headless=new", "--no-sandbox", "--window-size=1100,900",
-                     f"--force-device-scale-factor={ratio}", "--hide-scrollbars",
-                     "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync"):
+    # Chromium's sandbox refuses to start as root.
+    arguments = ["--no-sandbox"] if os.geteuid() == 0 else []
+    arguments += ["--headless=new", f"--window-size={width},900",
+                  f"--force-device-scale-factor={ratio}", "--hide-scrollbars",
+                  "--no-first-run", "--disable-background-networking",
+                  "--disable-component-update", "--disable-sync"]
+    for argument in arguments:
         options.add_argument(argument)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
@@ -41,10 +52,94 @@ def page_url(query=""):
     return (WEB_DIR / "index.html").as_uri() + query
 
 
-def open_page(driver, query=""):
-    """Opens the page from its file and waits for its first paint."""
-    driver.get(page_url(query))
+def open_page(driver, query="", url=None):
+    """Opens the page (from its file, or at `url`) and waits for its first
+    paint."""
+    driver.get(url or page_url(query))
+    wait_for_page(driver)
+
+
+def wait_for_page(driver):
     wait_for(driver, "return document.body.dataset.ready === 'true'")
+
+
+# Phones and tablets as the DevTools protocol emulates them: CSS pixels
+# across and down, and device pixels to a CSS pixel.
+DEVICES = {
+    "phone upright": (390, 844, 3),
+    "phone sideways": (844, 390, 3),
+    "tablet upright": (820, 1180, 2),
+    "tablet sideways": (1180, 820, 2),
+}
+
+
+def emulate_device(driver, width, height, ratio):
+    """A touch screen of that size and ratio, turned as its sides say."""
+    upright = height > width
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True,
+        "screenOrientation": {"type": "portraitPrimary" if upright else "landscapePrimary",
+                              "angle": 0 if upright else 90}})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": True, "maxTouchPoints": 5})
+
+
+def touch(driver, kind, x=None, y=None):
+    """One touch event: touchStart or touchMove at (x, y), or touchEnd."""
+    points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+
+def centre_of(driver, element):
+    return driver.execute_script(
+        "const r = arguments[0].getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2]", element)
+
+
+def command_table(driver):
+    """The command table as the page's program gives it: every command of
+    the menus, in their order, with the menu it stands in."""
+    table = json.loads(driver.execute_script(
+        "const p = window.orvanePage.program; return p.UTF8ToString(p._orvane_command_table())"))
+    return [dict(command, menu=menu["title"]) for menu in table["menus"]
+            for command in menu["items"] if command is not None]
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+@contextlib.contextmanager
+def web_host(folder):
+    """A web host for `folder` on the loopback address, at a free port: its
+    address, with the host's stop() as `stop` beside it. The host ends
+    with the block."""
+    handler = functools.partial(_QuietHandler, directory=str(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    stopped = []
+
+    def stop():
+        if not stopped:
+            server.shutdown()
+            server.server_close()
+            stopped.append(True)
+
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/", stop
+    finally:
+        stop()
+
+
+def screenshot(driver, name):
+    """Keeps a screenshot where ORVANE_WEB_SCREENSHOTS names a folder, to be
+    looked at."""
+    folder = os.environ.get("ORVANE_WEB_SCREENSHOTS")
+    if folder:
+        pathlib.Path(folder).mkdir(parents=True, exist_ok=True)
+        driver.save_screenshot(str(pathlib.Path(folder, name.replace(" ", "-") + ".png")))
 
 
 def wait_for(driver, script, timeout=20):
