@@ -173,19 +173,29 @@ def png_size(png):
 SVG = "{http://www.w3.org/2000/svg}"
 
 
+def _text_place(element):
+    """A text's first glyph's x, and its length: textLength, or where each
+    glyph is placed, a whole advance apart, the advances of them all."""
+    places = [float(value) for value in element.get("x").split()]
+    if element.get("textLength"):
+        return places[0], float(element.get("textLength"))
+    advance = (places[-1] - places[0]) / (len(places) - 1) if len(places) > 1 else 0.0
+    return places[0], advance * len(places)
+
+
 def svg_texts(svg):
     """Each text of an SVG export: (text, x, baseline y, width, points)."""
     texts = []
     for element in ElementTree.fromstring(svg).iter(SVG + "text"):
-        texts.append((element.text or "", float(element.get("x")), float(element.get("y")),
-                      float(element.get("textLength")),
+        x, width = _text_place(element)
+        texts.append((element.text or "", x, float(element.get("y")), width,
                       float(element.get("font-size").rstrip("pt"))))
     return texts
 
 
 def svg_texts_plain(svg):
     """Each text of the page's own SVG: (text, x, baseline y)."""
-    return [(element.text or "", float(element.get("x")), float(element.get("y")))
+    return [(element.text or "", _text_place(element)[0], float(element.get("y")))
             for element in ElementTree.fromstring(svg).iter(SVG + "text")]
 
 
