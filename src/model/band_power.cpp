@@ -1,9 +1,9 @@
 #include "model_constants.h"
+#include "portable_maths.h"
 #include "sinc.h"
 #include "spectrum_model.h"
 
 #include <array>
-#include <cmath>
 
 using namespace model;
 
@@ -36,7 +36,7 @@ double outOfBandIntegral(int firstStep)
     for (int j = 0; j < kOutOfBandBlockLength; ++j) {
         const int phase = ((j + firstStep) % kOutOfBandBlockLength + kOutOfBandBlockLength) %
                           kOutOfBandBlockLength;
-        const double sine = std::sin((phase + 0.5) * kDegreeRadians);
+        const double sine = maths::sin((phase + 0.5) * kDegreeRadians);
         numerators[j] = sine * sine;
     }
 
@@ -65,8 +65,8 @@ void computeBandPower(SpectrumStatistics& statistics)
     const double total = statistics.outOfBandIntegral + statistics.inBandIntegral;
     statistics.inBandFraction = statistics.inBandIntegral / total;
     statistics.outOfBandFraction = statistics.outOfBandIntegral / total;
-    statistics.inBandFractionDb = 10.0 * std::log10(statistics.inBandFraction);
-    statistics.outOfBandFractionDb = 10.0 * std::log10(statistics.outOfBandFraction);
+    statistics.inBandFractionDb = 10.0 * maths::log10(statistics.inBandFraction);
+    statistics.outOfBandFractionDb = 10.0 * maths::log10(statistics.outOfBandFraction);
     statistics.inBandPowerDbm = statistics.inBandFractionDb + statistics.signalPowerDbm;
     statistics.outOfBandPowerDbm = statistics.outOfBandFractionDb + statistics.signalPowerDbm;
     statistics.snrDb = statistics.inBandPowerDbm - statistics.noiseInBandDbm;
