@@ -10,6 +10,14 @@
 //
 // sqrt, floor and fabs need no copy of their own: every C library and
 // instruction set gives them exactly, the one result there is.
+//
+// What computes with these computes as written, too: no -ffast-math, which
+// lets the compiler reorder and approximate, and no fused multiply-adds
+// (src/maths/CMakeLists.txt gives everything that links this
+// -ffp-contract=off).
+#ifdef __FAST_MATH__
+#error "the model's numbers are the same everywhere only as written: build without -ffast-math"
+#endif
 extern "C" {
 double orvane_musl_sin(double x);
 double orvane_musl_cos(double x);

@@ -38,6 +38,9 @@
 #if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
 #error "these functions give their bits only where double arithmetic is done in double"
 #endif
+#ifdef __FAST_MATH__
+#error "these functions give their bits only as written: build without -ffast-math"
+#endif
 #undef __FP_FAST_FMA
 
 #if defined(_WIN32)
