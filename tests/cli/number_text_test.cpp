@@ -27,6 +27,14 @@ std::string toChars(double value)
 // over doubles of every exponent.
 TEST(ShortestNumberText, IsTheCppLibrarys)
 {
+#if defined(__MINGW32__)
+    // It reads back its digits with strtod, and MinGW-w64's reads some just
+    // below a power of two as the power itself ("3.839223843572815e-239" as
+    // 0x1p-792, not as the double below). Only the browser's build prints
+    // with it, on musl's strtod, which rounds as glibc's does.
+    GTEST_SKIP() << "MinGW-w64's strtod misreads digits next to a power of two; "
+                    "the browser's build alone prints with shortestNumberText";
+#endif
     std::vector<double> values = {0.0,
                                   -0.0,
                                   DBL_MIN,
