@@ -3,8 +3,8 @@
 # releases.cmake into the build tree:
 #   ORVANE_DEBIAN_COPYRIGHT  the copyright file
 #   ORVANE_DEBIAN_CHANGELOG  changelog.Debian.gz
-# Needs licence.cmake and read_releases.cmake read first, ORVANE_MAINTAINER
-# and ORVANE_DEBIAN_REVISION set.
+# Needs licence.cmake and read_releases.cmake read first, ORVANE_MAINTAINER,
+# ORVANE_DEBIAN_REVISION and ORVANE_MATHS_LICENCE (src/maths) set.
 
 # TEXT as the continuation lines of a field: each starts with a space, and an
 # empty line is " ." (twice: a run of empty lines overlaps).
@@ -60,6 +60,14 @@ endfunction()
 
 set(ORVANE_DEBIAN_COPYRIGHT ${CMAKE_BINARY_DIR}/packaging/copyright)
 orvane_debian_field_lines(ORVANE_DEBIAN_LICENSE_TEXT "${ORVANE_LICENSE_TEXT}")
+# musl's MIT terms, as its COPYRIGHT states them (ORVANE_MATHS_LICENCE, src/maths).
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ORVANE_MATHS_LICENCE})
+file(READ ${ORVANE_MATHS_LICENCE} musl_copyright)
+if(NOT musl_copyright MATCHES "\n(Permission is hereby granted[^-]+SOFTWARE\.)\n")
+    message(FATAL_ERROR "${ORVANE_MATHS_LICENCE}: found no MIT licence text in it")
+endif()
+orvane_debian_field_lines(ORVANE_DEBIAN_MUSL_LICENSE_TEXT "${CMAKE_MATCH_1}")
+unset(musl_copyright)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${ORVANE_DEBIAN_COPYRIGHT} @ONLY)
 
 set(ORVANE_DEBIAN_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)

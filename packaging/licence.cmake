@@ -16,3 +16,12 @@ set(ORVANE_COPYRIGHT_HOLDER ${CMAKE_MATCH_3})
 set(ORVANE_LICENSE ${CMAKE_MATCH_4})
 string(STRIP "${CMAKE_MATCH_5}" ORVANE_LICENSE_TEXT)
 unset(orvane_licence)
+
+# Windows has no copyright file: its installer and its zip carry the
+# program's licence and musl's (the maths in src/maths) as text files beside
+# bin/. The Debian package states both in its copyright file
+# (debian_docs.cmake), the page in a browser carries musl's beside it.
+if(WIN32)
+    install(FILES ${ORVANE_LICENCE_FILE} DESTINATION . RENAME licence.txt)
+    install(FILES ${ORVANE_MATHS_LICENCE} DESTINATION . RENAME licence-musl.txt)
+endif()

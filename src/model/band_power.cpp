@@ -1,9 +1,9 @@
 #include "model_constants.h"
+#include "portable_maths.h"
 #include "sinc.h"
 #include "spectrum_model.h"
 
 #include <array>
-#include <cmath>
 
 using namespace model;
 
@@ -30,25 +30,38 @@ double inBandIntegral(int steps)
 // sin^2 repeats every 180 degrees, so all lobes share the same 180
 // numerators: 180 sines per call instead of 1,800,000, and the rest is a
 // division that vectorises.
+//
+// A lobe is summed in four interleaved parts, degree j going to part j mod
+// 4, and the parts are then added in their order: the order in which the
+// compilers' vectorised loop used to sum it, written out so that every
+// compiler and target adds in that one order and gives the same figures.
+// Left to the compiler, the order follows its choice of vector width and
+// unrolling, and the figures' last digits with it.
 double outOfBandIntegral(int firstStep)
 {
     std::array<double, kOutOfBandBlockLength> numerators;
+    std::array<double, kOutOfBandBlockLength> degrees;  // j, as a double
     for (int j = 0; j < kOutOfBandBlockLength; ++j) {
+        degrees[j] = j;
         const int phase = ((j + firstStep) % kOutOfBandBlockLength + kOutOfBandBlockLength) %
                           kOutOfBandBlockLength;
-        const double sine = std::sin((phase + 0.5) * kDegreeRadians);
+        const double sine = maths::sin((phase + 0.5) * kDegreeRadians);
         numerators[j] = sine * sine;
     }
 
+    constexpr int kParts = 4;
+    static_assert(kOutOfBandBlockLength % kParts == 0, "a lobe's degrees share out evenly");
     double total = 0;
     for (int k = 0; k < kOutOfBandBlockCount; ++k) {
         const double base = static_cast<double>(k * kOutOfBandBlockLength + firstStep);
-        double blockSum = 0;
-#pragma omp simd reduction(+ : blockSum)
-        for (int j = 0; j < kOutOfBandBlockLength; ++j) {
-            const double angle = ((j + base) + 0.5) * kDegreeRadians;
-            blockSum += numerators[j] / (angle * angle);
+        double parts[kParts] = {};
+        for (int j = 0; j < kOutOfBandBlockLength; j += kParts) {
+            for (int part = 0; part < kParts; ++part) {
+                const double angle = ((degrees[j + part] + base) + 0.5) * kDegreeRadians;
+                parts[part] += numerators[j + part] / (angle * angle);
+            }
         }
+        const double blockSum = ((parts[0] + parts[1]) + parts[2]) + parts[3];
         total = blockSum * kDegreeRadians + total;
     }
     return total;
@@ -65,8 +78,8 @@ void computeBandPower(SpectrumStatistics& statistics)
     const double total = statistics.outOfBandIntegral + statistics.inBandIntegral;
     statistics.inBandFraction = statistics.inBandIntegral / total;
     statistics.outOfBandFraction = statistics.outOfBandIntegral / total;
-    statistics.inBandFractionDb = 10.0 * std::log10(statistics.inBandFraction);
-    statistics.outOfBandFractionDb = 10.0 * std::log10(statistics.outOfBandFraction);
+    statistics.inBandFractionDb = 10.0 * maths::log10(statistics.inBandFraction);
+    statistics.outOfBandFractionDb = 10.0 * maths::log10(statistics.outOfBandFraction);
     statistics.inBandPowerDbm = statistics.inBandFractionDb + statistics.signalPowerDbm;
     statistics.outOfBandPowerDbm = statistics.outOfBandFractionDb + statistics.signalPowerDbm;
     statistics.snrDb = statistics.inBandPowerDbm - statistics.noiseInBandDbm;

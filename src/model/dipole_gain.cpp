@@ -1,7 +1,6 @@
 #include "model_constants.h"
+#include "portable_maths.h"
 #include "spectrum_model.h"
-
-#include <cmath>
 
 using namespace model;
 
@@ -10,7 +9,7 @@ namespace {
 // Integrand of the cosine integral Cin(2 pi).
 double dipoleTerm(double angleRadians)
 {
-    return angleRadians > 0.0 ? (1.0 - std::cos(angleRadians)) / angleRadians : 0.0;
+    return angleRadians > 0.0 ? (1.0 - maths::cos(angleRadians)) / angleRadians : 0.0;
 }
 
 }  // namespace
@@ -22,5 +21,5 @@ void computeDipoleGain(SpectrumStatistics& statistics)
         sum += dipoleTerm((j + 0.5) * kDegreeRadians);
     statistics.dipoleGain =
         kDipoleNumerator / ((sum * kDegreeRadians) * kSpeedOfLight1e8MetresPerSecond);
-    statistics.dipoleGainDbi = 10.0 * std::log10(statistics.dipoleGain);
+    statistics.dipoleGainDbi = 10.0 * maths::log10(statistics.dipoleGain);
 }

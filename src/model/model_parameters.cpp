@@ -1,8 +1,7 @@
 #include "model_parameters.h"
 
 #include "model_constants.h"
-
-#include <cmath>
+#include "portable_maths.h"
 
 using namespace model;
 
@@ -17,28 +16,28 @@ bool ModelParameters::dynamic() const
 
 void ModelParameters::decreaseAmplitude()
 {
-    amplitude = amplitude / std::pow(10.0, 0.05);
+    amplitude = amplitude / maths::pow(10.0, 0.05);
     if (amplitude < kAmplitudeMinVolts)
         amplitude = kAmplitudeMinVolts;
 }
 
 void ModelParameters::increaseAmplitude()
 {
-    amplitude = std::pow(10.0, 0.05) * amplitude;
+    amplitude = maths::pow(10.0, 0.05) * amplitude;
     if (amplitude > kAmplitudeMaxVolts)
         amplitude = kAmplitudeMaxVolts;
 }
 
 void ModelParameters::decreaseNoise()
 {
-    noiseDensity = noiseDensity / std::pow(10.0, 0.1);
+    noiseDensity = noiseDensity / maths::pow(10.0, 0.1);
     if (noiseDensity < kNoiseDensityTestWattsPerHz)
         noiseDensity = kNoiseDensityMinWattsPerHz;
 }
 
 void ModelParameters::increaseNoise()
 {
-    noiseDensity = std::pow(10.0, 0.1) * noiseDensity;
+    noiseDensity = maths::pow(10.0, 0.1) * noiseDensity;
     if (noiseDensity > kNoiseDensityMaxWattsPerHz)
         noiseDensity = kNoiseDensityMaxWattsPerHz;
 }

@@ -1,4 +1,5 @@
 #include "model_constants.h"
+#include "portable_maths.h"
 #include "power_level.h"
 #include "spectrum_model.h"
 
@@ -56,6 +57,6 @@ void sampleNoise(const ModelParameters& parameters, RandomSource& random,
     statistics.effToMaxDb = statistics.noiseEffDbm - statistics.noiseMaxDbm;
     statistics.noiseMeanLinDbm = positivePowerToDbm(statistics.noiseMeanLinWatts);
     statistics.linToEffDb =
-        10.0 * std::log10(statistics.noiseMeanLinWatts / statistics.noiseRmsWatts);
+        10.0 * maths::log10(statistics.noiseMeanLinWatts / statistics.noiseRmsWatts);
     statistics.logToEffDb = statistics.noiseMeanLogDbm - statistics.noiseEffDbm;
 }

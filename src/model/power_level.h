@@ -2,13 +2,13 @@
 
 #include "model_constants.h"
 
-#include <cmath>
+#include "portable_maths.h"
 
 // A power in watts as a level in dBm, for a power the caller knows to be
 // positive: there is no floor.
 inline double positivePowerToDbm(double watts)
 {
-    return 10.0 * std::log10(watts) + 30.0;
+    return 10.0 * maths::log10(watts) + 30.0;
 }
 
 // A power in watts as a level in dBm. Anything at or below 1 fW, zero and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include "portable_maths.h"
 
 // The units the page and the command line show the parameters and figures
 // in, and the model's own. Each conversion is written once, as one
@@ -23,11 +23,11 @@ constexpr double millivoltsToVolts(double millivolts)
 
 inline double wattsPerHzToDbmPerHz(double wattsPerHz)
 {
-    return 10.0 * std::log10(wattsPerHz * kMilliwattsPerWatt);
+    return 10.0 * maths::log10(wattsPerHz * kMilliwattsPerWatt);
 }
 inline double dbmPerHzToWattsPerHz(double dbmPerHz)
 {
-    return std::pow(10.0, (dbmPerHz - 30.0) / 10.0);
+    return maths::pow(10.0, (dbmPerHz - 30.0) / 10.0);
 }
 
 constexpr double bandwidthToMhz(double bandwidthUnits)

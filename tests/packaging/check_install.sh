@@ -43,7 +43,8 @@ if [[ -z "$desktop_categories" || "$desktop_categories" != "$metainfo_categories
 fi
 
 metainfo_license=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
-copyright_license=$(sed -n 's/^License: //p' "$copyright")
+# The program's own licence: that of the stanza of all files (Files: *).
+copyright_license=$(sed -n '/^Files: \*$/,/^$/s/^License: //p' "$copyright")
 if [[ -z "$metainfo_license" || "$metainfo_license" != "$copyright_license" ]]; then
     echo "licences differ: metainfo [$metainfo_license], copyright file [$copyright_license]"
     exit 1

@@ -304,8 +304,11 @@ TEST_F(SpectrumPageSvg, AutoScaleMovesTheGridLabelsAndLevelLinesWithTheSignal)
 {
     ModelParameters parameters;
     parameters.autoScale = 1;
-    for (int step = 0; step < 11; ++step)
-        parameters.increaseAmplitude();  // -39 dBm: the scale top becomes -20 dBm
+    // -38 dBm: the scale top becomes -20 dBm. (At -39 dBm the signal would
+    // stand on the rule's edge, 19 dB below -20 or 9 below -30, by the
+    // last bit of its level: eleven steps give -39.000000000000014.)
+    for (int step = 0; step < 12; ++step)
+        parameters.increaseAmplitude();
     const SvgPicture picture = render(parameters);
 
     expectTextAt(picture, "Ref = -20.0 dBm, B =  10.0 MHz", 100, 55, kBlack);
@@ -316,8 +319,8 @@ TEST_F(SpectrumPageSvg, AutoScaleMovesTheGridLabelsAndLevelLinesWithTheSignal)
 
     const std::vector<SvgPath> signal = pathsDrawnWith(picture, kBlue, wxPENSTYLE_SHORT_DASH);
     ASSERT_EQ(signal.size(), 1u);
-    EXPECT_TRUE(isLine(signal[0], 50, 292, 850, 292));
-    expectTextAt(picture, "Pe", 887, 283, kBlue);
+    EXPECT_TRUE(isLine(signal[0], 50, 284, 850, 284));  // 42 dB above the bottom, 8 units a dB
+    expectTextAt(picture, "Pe", 887, 275, kBlue);
 }
 
 TEST_F(SpectrumPageSvg, BandEdgesBeyondTheSpanPutTheirMarkersOnTheFrameEdges)
