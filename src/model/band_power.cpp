@@ -4,6 +4,7 @@
 #include "spectrum_model.h"
 
 #include <array>
+#include <optional>
 
 using namespace model;
 
@@ -67,13 +68,29 @@ double outOfBandIntegral(int firstStep)
     return total;
 }
 
+// The out-of-band integral depends on the half band's whole steps alone,
+// and a window paints one bandwidth many times over: its last value is
+// kept, per thread, with the steps it is for. The same value, without its
+// 1.8 million divisions.
+double outOfBandIntegralOf(int steps)
+{
+    struct Kept {
+        int steps;
+        double integral;
+    };
+    thread_local std::optional<Kept> kept;
+    if (!kept || kept->steps != steps)
+        kept = Kept{steps, outOfBandIntegral(steps)};
+    return kept->integral;
+}
+
 }  // namespace
 
 void computeBandPower(SpectrumStatistics& statistics)
 {
     const int steps = statistics.halfBandSteps;
     statistics.inBandIntegral = inBandIntegral(steps);
-    statistics.outOfBandIntegral = outOfBandIntegral(steps);
+    statistics.outOfBandIntegral = outOfBandIntegralOf(steps);
 
     const double total = statistics.outOfBandIntegral + statistics.inBandIntegral;
     statistics.inBandFraction = statistics.inBandIntegral / total;
