@@ -6,7 +6,8 @@
 #             on a machine without a display)
 #   web       what building the page for a browser needs (build-web.sh):
 #             emscripten, the font the page ships, Debian's fonttools with
-#             brotli to subset it to WOFF2, and rsvg-convert for the icon
+#             brotli to subset it to WOFF2, rsvg-convert for the icon and terser
+#             for the shell's script
 #   test      everything the tests use: all the above, GoogleTest, Google
 #             Benchmark, the window tools for X11 and Wayland, the packaging
 #             validators, debootstrap for the fresh-system tests, LibreOffice
@@ -26,8 +27,10 @@ mapfile -t build_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' 
 headless_packages=(xvfb xauth xdotool imagemagick fonts-dejavu-core)
 # emscripten brings its own clang, binaryen and nodejs; cmake and make drive it.
 # python3-fonttools and python3-brotli subset the page's font to WOFF2;
-# librsvg2-bin draws the icon's sizes for a home screen.
-web_packages=(cmake make emscripten fonts-dejavu-core python3-fonttools python3-brotli librsvg2-bin)
+# librsvg2-bin draws the icon's sizes for a home screen; node-terser
+# minifies the shell's script.
+web_packages=(cmake make emscripten fonts-dejavu-core python3-fonttools python3-brotli librsvg2-bin
+              node-terser)
 # python3: scripts/test.sh counts the results with it, bench/real_program.py
 # measures the real program, and several tests are Python.
 # file: CPack's DEB generator reads the program's libraries with it.

@@ -49,9 +49,11 @@ class PageNumbers(unittest.TestCase):
         page_browser.open_page(self.driver, query)
         path = pathlib.Path(self.downloads.name, "orvane-trace.csv")
         path.unlink(missing_ok=True)
-        self.driver.find_element(By.XPATH, "//div[@role='menubar']//button[.='File']").click()
+        save = next(c for c in page_browser.command_table(self.driver) if c["action"] == "save-trace")
         self.driver.find_element(
-            By.XPATH, "//div[@role='menu'][@aria-label='File']/div[span[1]='Save trace as CSV']").click()
+            By.XPATH, f"//div[@role='menubar']//button[.='{save['menu']}']").click()
+        self.driver.find_element(By.XPATH, f"//div[@role='menu'][@aria-label='{save['menu']}']"
+                                           f"/div[span[1]='{save['label']}']").click()
         # The browser writes the download under another name and renames it
         # when it is whole.
         deadline = time.monotonic() + 120

@@ -21,6 +21,7 @@ import page_browser
 
 MOST_BYTES = 300_000
 FONT_LICENCE = pathlib.Path("/usr/share/doc/fonts-dejavu-core/copyright")
+MATHS_LICENCE = pathlib.Path(__file__).parents[2] / "src" / "maths" / "musl" / "COPYRIGHT"
 
 
 def policy(page):
@@ -117,6 +118,13 @@ class OneFile(unittest.TestCase):
         for line in FONT_LICENCE.read_text().splitlines():
             if line.strip(" .") and not line.startswith(("Format:", "Files:")):
                 self.assertIn(line.strip(), self.page)
+
+    def test_maths_licence_inside(self):
+        """The WebAssembly holds musl's maths: its terms, whole, come before the program."""
+        script = re.search(r"(?s)<script>(.*?)</script>", self.page).group(1)
+        terms = [line.strip() for line in MATHS_LICENCE.read_text(encoding="utf-8").splitlines()]
+        held = [line.removeprefix("//").strip() for line in script.splitlines()[2:len(terms) + 2]]
+        self.assertEqual(held, terms)
 
     def test_build_says_where_the_page_is(self):
         run = subprocess.run([str(pathlib.Path(__file__).parents[2] / "scripts" / "build-web.sh")],

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Packs the page in a browser into its folder: index.html, which holds the whole page (the
-compiled program with its WebAssembly, the shell's script and styles, and the two fonts, subset
-to the glyphs the page shows and packed as WOFF2 under a family name of their own, with their
-licence), and beside it what a web host serves it with: the service worker, the web app manifest
-and the program's icon.
+compiled program with its WebAssembly and the licence of the maths inside it, the shell's script
+and styles, and the two fonts, subset to the glyphs the page shows and packed as WOFF2 under a
+family name of their own, with their licence), and beside it what a web host serves it with: the
+service worker, the web app manifest and the program's icon. The shell's script is minified with
+Debian's terser (node-terser), run by NODE.
 
 Usage: pack_page.py --module orvane.js --shell SHELL_DIR --script FILE... --font REGULAR BOLD
-                    --font-licence FILE --icon SVG --rsvg-convert PATH --title TITLE
-                    --description TEXT --out DIR
+                    --font-licence FILE --program-licence FILE --icon SVG --rsvg-convert PATH
+                    --title TITLE --description TEXT --node NODE --terser DIR --out DIR
 
 The folder is written beside DIR and put in its place whole, so that it holds this build's files
 and nothing else. Needs Debian's python3-fonttools and python3-brotli.
@@ -83,14 +84,42 @@ def source_hash(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
-def page_script(module, scripts):
-    """The compiled program, then the shell's files as one script of their own scope."""
-    parts = [pathlib.Path(module).read_text(encoding="utf-8").rstrip() + "\n",
-             "(function () {\n\"use strict\";\n"]
+# Reads a script on stdin, writes it minified: names inside the shell's scope made short, comments
+# and blanks dropped. What the page leaves for others (window.orvanePage) keeps its name.
+MINIFY = """
+const { minify } = require(process.argv[1]);
+let source = "";
+process.stdin.setEncoding("utf8");
+process.stdin.on("data", (chunk) => { source += chunk; });
+process.stdin.on("end", () => minify(source, { ecma: 2017, compress: true, mangle: true })
+    .then((out) => process.stdout.write(out.code))
+    .catch((error) => { console.error(String(error)); process.exit(1); }));
+"""
+
+
+def minified(text, node, terser):
+    """The shell's script through terser: 36 kB of commented source come to 15 kB."""
+    done = subprocess.run([node, "-e", MINIFY, str(pathlib.Path(terser).resolve())],
+                          input=text, capture_output=True, text=True, check=False)
+    if done.returncode != 0 or not done.stdout:
+        sys.exit(f"terser could not minify the shell's script: {done.stderr.strip()}")
+    return done.stdout + "\n"
+
+
+def page_script(module, scripts, licence, node, terser):
+    """The licence of the maths compiled into the program, the compiled program (emscripten's
+    output, minified already), then the shell's files, minified, as one script of their own
+    scope."""
+    # Line comments: the terms hold "*/", which would end a block comment.
+    terms = "".join(f"// {line}".rstrip() + "\n"
+                    for line in licence.read_text(encoding="utf-8").splitlines())
+    parts = ["// The program's sin, cos, log10 and pow are musl's, under these terms:\n//\n" + terms,
+             pathlib.Path(module).read_text(encoding="utf-8").rstrip() + "\n"]
+    shell = ["(function () {\n\"use strict\";\n"]
     for script in scripts:
-        parts.append(f"// {pathlib.Path(script).name}\n" +
-                     pathlib.Path(script).read_text(encoding="utf-8"))
-    parts.append("})();\n")
+        shell.append(pathlib.Path(script).read_text(encoding="utf-8"))
+    shell.append("})();\n")
+    parts.append(minified("".join(shell), node, terser))
     text = "".join(parts)
     if "</script" in text.lower():
         sys.exit("the page's script holds '</script', which would end it inside index.html")
@@ -109,7 +138,8 @@ def write_folder(args, folder):
     shell = pathlib.Path(args.shell)
     style = font_faces(args.font[0], args.font[1], pathlib.Path(args.font_licence)) + \
         (shell / "orvane.css").read_text(encoding="utf-8")
-    script = page_script(args.module, args.script)
+    script = page_script(args.module, args.script, pathlib.Path(args.program_licence),
+                         args.node, args.terser)
     page = fill((shell / "index.html.in").read_text(encoding="utf-8"), {
         "TITLE": args.title, "SCRIPT_HASH": source_hash(script), "STYLE_HASH": source_hash(style),
         "STYLE": style, "SCRIPT": script})
@@ -147,10 +177,13 @@ def main():
     parser.add_argument("--script", nargs="+", required=True)
     parser.add_argument("--font", nargs=2, required=True, metavar=("REGULAR", "BOLD"))
     parser.add_argument("--font-licence", required=True)
+    parser.add_argument("--program-licence", required=True)
     parser.add_argument("--icon", required=True)
     parser.add_argument("--rsvg-convert", required=True)
     parser.add_argument("--title", required=True)
     parser.add_argument("--description", required=True)
+    parser.add_argument("--node", required=True)
+    parser.add_argument("--terser", required=True, help="the folder of the terser module")
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
 
