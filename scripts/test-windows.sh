@@ -14,7 +14,7 @@ source "$(dirname "$0")/windows/settings.sh"
 
 "$repo_root/scripts/build-windows.sh" >/dev/null
 "$windows_scripts/wine-prefix.sh"
-export ORVANE_LINUX_PROGRAM=${ORVANE_LINUX_PROGRAM:-$repo_root/build/src/app/orvane}
+export ORVANE_LINUX_PROGRAM=${ORVANE_LINUX_PROGRAM:-$repo_root/build/src/bin/orvane}
 
 if [[ -n ${DISPLAY:-} ]]; then
     exec "$windows_scripts/run-tests.sh" "$@"
