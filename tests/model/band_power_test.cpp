@@ -1,3 +1,4 @@
+#include "out_of_band_sum.h"
 #include "printed.h"
 #include "spectrum_model.h"
 
@@ -5,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -121,6 +123,24 @@ TEST(BandPower, InitialIntegralsFallShortOfHalfPiByTheTail)
     const double shortfall = 1.5707963267948966 - (s.inBandIntegral + s.outOfBandIntegral);
     EXPECT_GT(shortfall, 0.0);
     EXPECT_LT(shortfall, 2e-5);
+}
+
+// The four-wide sum is a speed path: the same bits as the plain one for
+// every half band a drawing can have, from no step to past the widest band
+// the keys reach (120.6 MHz, 1085 steps).
+TEST(OutOfBandSum, FourWideGivesThePlainSumsBits)
+{
+    if (!fourWideSumRuns())
+        GTEST_SKIP() << "the four-wide sum is not built here, or this processor lacks AVX2";
+    int differing = 0;
+    for (int steps = 0; steps <= 1100; ++steps) {
+        const double plain = outOfBandSum(steps);
+        const double fourWide = outOfBandSumFourWide(steps);
+        if (std::memcmp(&plain, &fourWide, sizeof plain) != 0 && ++differing <= 5)
+            ADD_FAILURE() << steps << " steps: " << printed("%a", fourWide) << " against "
+                          << printed("%a", plain);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(BandPower, SignalToNoiseIsInBandPowerOverInBandNoise)

@@ -16,6 +16,8 @@ namespace {
 
 // The page's unit is a pixel of a 96-dpi screen; a PDF counts in points.
 constexpr double kPointsPerUnit = 72.0 / 96.0;
+// How far cairo's outline of a stroke may stray from it, in points.
+constexpr double kExtentTolerancePoints = 1.0;
 
 cairo_status_t appendTo(void* pdf, const unsigned char* data, unsigned int length)
 {
@@ -59,6 +61,14 @@ std::optional<std::string> drawPdfPicture(const PageSnapshot& snapshot)
                                    description.settings.c_str());
     cairo_t* const cairo = cairo_create(surface);
     cairo_scale(cairo, kPointsPerUnit, kPointsPerUnit);
+    // The tolerance only sets how finely cairo works out each stroke's
+    // extent while it lays the page out (a pen's round ends as a polygon of
+    // that many sides); the PDF holds the strokes themselves, with round
+    // caps and joins for the viewer to draw. Cairo's default, a tenth of a
+    // point, cuts each of the grid's several thousand dots' ends into eight
+    // sides, three times over; a point's width gives the same bytes in two
+    // thirds of the time.
+    cairo_set_tolerance(cairo, kExtentTolerancePoints);
     if (cairo_status(cairo) == CAIRO_STATUS_SUCCESS) {
         cairo_translate(cairo, -snapshot.extent.left, -snapshot.extent.top);
         clearPage(cairo);
