@@ -12,17 +12,19 @@ format on the clipboard (xclip), with the peak resident memory during the copy a
 memory after it. Then how long the window is away after Ctrl-C, in one pass and in dynamic mode:
 from the key to the first clipboard TARGETS request that the program answers with its pictures,
 the median of five copies each. Then the command line, without a display, start to exit:
---figures, --export of a one-pass page in each format and of an 85-pass PDF and SVG, the median of
-three runs each, and the time Inkscape takes to open the one-pass and the 85-pass SVG (where
-Inkscape is installed). Prints every figure and each target as a ratio against the yardstick from
-the same run; with --web, the page in a browser too (bench/web_page.py). Needs: g++, wx-config,
-Xvfb, xdotool, xclip.
+--figures and an 85-pass PDF and SVG, the median of three runs each, against the yardstick's
+repaints; a one-pass export in each format against the floor of an export (yardstick/bare_export.c:
+a page like this one drawn and written by cairo and pango-cairo alone), the two run in turns, the
+median of 15 each; and the time Inkscape takes to open the one-pass and the 85-pass SVG (where
+Inkscape is installed). Prints every figure and each target as a ratio against the yardstick or
+the floor from the same run; with --web, the page in a browser too (bench/web_page.py). Needs:
+g++, cc, wx-config, pkg-config with pangocairo, Xvfb, xdotool, xclip.
 """
-import argparse, json, os, shutil, subprocess, sys, tempfile, time
+import argparse, json, os, shutil, statistics, subprocess, sys, tempfile, time
 
 here = os.path.dirname(os.path.realpath(__file__))
 TICK_MS = 1000.0 / os.sysconf("SC_CLK_TCK")
-TARGETS = ((1, "one-pass repaint", 0.15), (85, "85-pass repaint", 0.012),
+TARGETS = ((1, "one-pass repaint", 0.08), (85, "85-pass repaint", 0.012),
            ("copy", "85-pass Copy, each format asked for once", 0.03))
 # The window after Ctrl-C in dynamic mode, against the same in one pass.
 AWAY_LIMIT = 1.5
@@ -68,11 +70,50 @@ def command_line_ms(exe, *arguments, runs=3):
 
 # Each command line with its yardstick (the one-pass or 85-pass repaint) and its target ratio.
 COMMAND_LINES = ((("--seed", "1", "--figures"), 1, 0.45),
-                 (("--seed", "1", "--export", "page.svg"), 1, 1.0),
-                 (("--seed", "1", "--export", "page.png"), 1, 1.0),
-                 (("--seed", "1", "--export", "page.pdf"), 1, 1.0),
-                 (("--seed", "1", "--dynamic", "--export", "page.svg"), 85, 0.25),
-                 (("--seed", "1", "--dynamic", "--export", "page.pdf"), 85, 0.25))
+                 (("--seed", "1", "--dynamic", "--export", "page.svg"), 85, 0.01),
+                 (("--seed", "1", "--dynamic", "--export", "page.pdf"), 85, 0.01))
+# A one-pass export of each format against the floor's export of the same format.
+EXPORT_FORMATS = ("svg", "pdf", "png")
+EXPORT_LIMIT = 1.2
+EXPORT_RUNS = 15
+
+
+def spawned_ms(argv, env):
+    """CPU time of one whole process, all threads, user and system, its output dropped."""
+    pid = os.posix_spawn(argv[0], argv, env, file_actions=[
+        (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+        (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
+    _, status, usage = os.wait4(pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{' '.join(argv)} failed")
+    return (usage.ru_utime + usage.ru_stime) * 1000.0
+
+
+def build_floor(folder):
+    """The floor of an export, built with cc and pangocairo as a system's own program would be."""
+    floor = os.path.join(folder, "bare-export")
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "pangocairo", "cairo-pdf",
+                            "cairo-svg"], capture_output=True, text=True, check=True).stdout.split()
+    subprocess.run(["cc", "-O2", "-o", floor, os.path.join(here, "yardstick", "bare_export.c"),
+                    *flags], check=True)
+    return floor
+
+
+def report_exports(exe, floor):
+    """Each one-pass export against the floor's, in turns, so that both see the same machine."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    with tempfile.TemporaryDirectory() as work:
+        for extension in EXPORT_FORMATS:
+            out = os.path.join(work, "page." + extension)
+            ours, theirs = [], []
+            for _ in range(EXPORT_RUNS):
+                theirs.append(spawned_ms([floor, out, extension], env))
+                ours.append(spawned_ms([exe, "--seed", "7", "--export", out], env))
+            mine, bare = statistics.median(ours), statistics.median(theirs)
+            ratio = mine / bare
+            print(f"  orvane --seed 7 --export page.{extension}: {mine:6.1f} ms CPU, the floor's "
+                  f"{bare:5.1f} ms, ratio {ratio:.2f} (at most {EXPORT_LIMIT:g})  "
+                  f"{'met' if ratio <= EXPORT_LIMIT else 'MISSED'}")
 
 
 # The page in a browser (bench/web_page.py): its paints against the yardstick's repaints of as many
@@ -284,6 +325,7 @@ def main():
                                check=True).stdout.split()
         subprocess.run(["g++", "-O2", "-o", yardstick, os.path.join(here, "yardstick", "direct_form.cpp"),
                         *flags], check=True)
+        floor = build_floor(build)
         for run in range(1, args.runs + 1):
             ours = measure(os.path.abspath(args.orvane), "Orvane - v", args.repaints, copy=True)
             theirs = measure(yardstick, "Orvane reference", args.repaints)
@@ -292,6 +334,7 @@ def main():
             if args.web:
                 report_web(args.web, theirs)
             report_command_lines(os.path.abspath(args.orvane), theirs)
+            report_exports(os.path.abspath(args.orvane), floor)
             report_inkscape(os.path.abspath(args.orvane))
     finally:
         shutil.rmtree(build, ignore_errors=True)
