@@ -15,8 +15,8 @@
 #                             Windows tests
 #   scripts/test.sh --quick   the loop for development: the tests that need
 #                             no keyboard focus (model, page, painter, cli,
-#                             picture, app, drawing, style, scripts) in
-#                             parallel, one build
+#                             app, drawing, style, scripts) in parallel, one
+#                             build
 #   scripts/test.sh --setup   install, configure and build; no tests
 #
 # Every pass runs on one private virtual X display that the script starts
@@ -82,15 +82,15 @@ fi
 
 # The passes, each "title;directory;labels to run;labels to leave out" (CTest
 # label expressions; empty: all, none). Every test has one label: model,
-# page, painter, cli, picture, app, drawing, window, e2e, wayland, office
+# page, painter, cli, app, drawing, window, e2e, wayland, office
 # (the copy pasted into LibreOffice Draw), clients (Inkscape), storm,
 # packaging, docs, style, scripts, fuzz, web (the page in headless
 # Chromium), fresh or windows.
 if [[ $mode == quick ]]; then
-    passes=("Quick tests;$build_dir;model|page|painter|cli|picture|app|drawing|style|scripts;")
+    passes=("Quick tests;$build_dir;model|page|painter|cli|app|drawing|style|scripts;")
 else
     passes=("Tests of the normal build;$build_dir;;fresh|windows"
-            "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|painter|cli|picture|app|drawing|window|e2e|storm;"
+            "The program's tests under AddressSanitizer and UndefinedBehaviorSanitizer;$sanitize_dir;model|page|painter|cli|app|drawing|window|e2e|storm;"
             "The plain drawing alone;$plain_dir;model|drawing|window;"
             "Fresh-machine and Windows tests;$build_dir;fresh|windows;")
 fi

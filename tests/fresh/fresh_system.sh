@@ -245,6 +245,11 @@ as_newcomer '[[ $(command -v orvane) == ~/.local/bin/orvane ]] && man -w orvane 
 step "scripts/test.sh --setup as $user"
 as_newcomer 'scripts/test.sh --setup'
 
+# The README's quick loop, as the newcomer runs it next: a clone without the
+# page's build.
+step "scripts/test.sh --quick as $user"
+as_newcomer 'scripts/test.sh --quick'
+
 # The README's page in a browser, built with this release's emscripten (on
 # Debian 13, 3.1.69, about 50 s on two cores; its system libraries come
 # built too). The browser tests stay on the host.
