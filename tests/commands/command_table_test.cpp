@@ -1,5 +1,5 @@
-// The command table against what the window's specification and the
-// README say of every command, and its JSON against the table.
+// The command table against what the window shows and the README says of
+// every command, and its JSON against the table.
 
 #include "command_table.h"
 
@@ -62,7 +62,7 @@ TEST(CommandTable, EveryCommandIsOneMenuItemWithAKeyOfItsOwn)
     EXPECT_EQ(findCommand(0), nullptr);
 }
 
-// What each command does, as the commands' specification gives it: ids,
+// What each command does, as the window has always done it: ids,
 // status-line help, the parameter operation, whether it asks for a paint.
 TEST(CommandTable, EachCommandDoesWhatItsItemSays)
 {
