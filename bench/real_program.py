@@ -54,18 +54,24 @@ def wait_idle(pid, quiet=0.25):
         last = now
 
 
+def without_display():
+    return {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+
+
+def process_ms(argv, env, cwd=None):
+    """CPU time of one whole process, all threads, user and system, its output dropped."""
+    child = subprocess.Popen(argv, cwd=cwd, env=env, stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{' '.join(argv)} failed")
+    return (usage.ru_utime + usage.ru_stime) * 1000.0
+
+
 def command_line_ms(exe, *arguments, runs=3):
     """Median CPU time of the whole process, start to exit, without a display."""
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    times = []
     with tempfile.TemporaryDirectory() as work:
-        for _ in range(runs):
-            child = subprocess.Popen([exe, *arguments], cwd=work, env=env, stdout=subprocess.DEVNULL)
-            _, status, usage = os.wait4(child.pid, 0)
-            if status != 0:
-                sys.exit(f"{exe} {' '.join(arguments)} failed")
-            times.append((usage.ru_utime + usage.ru_stime) * 1000.0)
-    return sorted(times)[len(times) // 2]
+        return statistics.median(process_ms([exe, *arguments], without_display(), work)
+                                 for _ in range(runs))
 
 
 # Each command line with its yardstick (the one-pass or 85-pass repaint) and its target ratio.
@@ -76,17 +82,6 @@ COMMAND_LINES = ((("--seed", "1", "--figures"), 1, 0.45),
 EXPORT_FORMATS = ("svg", "pdf", "png")
 EXPORT_LIMIT = 1.2
 EXPORT_RUNS = 15
-
-
-def spawned_ms(argv, env):
-    """CPU time of one whole process, all threads, user and system, its output dropped."""
-    pid = os.posix_spawn(argv[0], argv, env, file_actions=[
-        (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
-        (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
-    _, status, usage = os.wait4(pid, 0)
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"{' '.join(argv)} failed")
-    return (usage.ru_utime + usage.ru_stime) * 1000.0
 
 
 def build_floor(folder):
@@ -101,14 +96,14 @@ def build_floor(folder):
 
 def report_exports(exe, floor):
     """Each one-pass export against the floor's, in turns, so that both see the same machine."""
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env = without_display()
     with tempfile.TemporaryDirectory() as work:
         for extension in EXPORT_FORMATS:
             out = os.path.join(work, "page." + extension)
             ours, theirs = [], []
             for _ in range(EXPORT_RUNS):
-                theirs.append(spawned_ms([floor, out, extension], env))
-                ours.append(spawned_ms([exe, "--seed", "7", "--export", out], env))
+                theirs.append(process_ms([floor, out, extension], env))
+                ours.append(process_ms([exe, "--seed", "7", "--export", out], env))
             mine, bare = statistics.median(ours), statistics.median(theirs)
             ratio = mine / bare
             print(f"  orvane --seed 7 --export page.{extension}: {mine:6.1f} ms CPU, the floor's "
@@ -198,7 +193,7 @@ def inkscape_seconds(exe, passes, runs=3):
     """Median wall time of Inkscape opening the page's SVG of `passes` passes and writing a PNG."""
     if shutil.which("inkscape") is None:
         return None
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env = without_display()
     times = []
     with tempfile.TemporaryDirectory() as work:
         svg = os.path.join(work, "page.svg")

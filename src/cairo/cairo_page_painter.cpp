@@ -24,11 +24,6 @@ std::unique_ptr<PagePainter> makeCairoPagePainter(cairo_t* cairo, CairoTarget ta
     return makePlainCairoPagePainter(cairo, target, texts);
 }
 
-bool cairoSpeedPathsBuilt()
-{
-    return ORVANE_SPEED_PATHS != 0;
-}
-
 // The toolkit fills the clip's extents with the background brush, copied
 // over whatever is there.
 void clearPage(cairo_t* cairo)

@@ -33,9 +33,6 @@ std::unique_ptr<PagePainter> makeCairoPagePainter(cairo_t* cairo, CairoTarget ta
 std::unique_ptr<PagePainter> makePlainCairoPagePainter(cairo_t* cairo, CairoTarget target,
                                                        PangoPageText& texts);
 
-// Whether makeCairoPagePainter takes speed paths in this build.
-bool cairoSpeedPathsBuilt();
-
 // The page's white over the whole of the context's clip, whatever was
 // there: what the toolkit's Clear does with the white background brush.
 void clearPage(cairo_t* cairo);

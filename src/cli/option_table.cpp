@@ -136,33 +136,27 @@ const std::vector<OptionSpec>& optionTable()
             {
                 {'\0', "seed", "N", false,
                  "seed the noise generator with N, 0 to 4294967295: the same page and figures "
-                 "again; "
-                 "without it the noise is that of --seed 1",
+                 "again; without it the noise is that of --seed 1",
                  nullptr, nullptr, takeSeed},
                 {'\0', "export", "FILE", false,
-                 "write the page to FILE as the copy draws it, in the format its extension names, "
-                 "or "
-                 "to standard output for -, in the format --format names; may be given more than "
-                 "once",
+                 "write the page to FILE as the copy draws it, in the format its extension "
+                 "names, or to standard output for -, in the format --format names; may be "
+                 "given more than once",
                  nullptr, nullptr, takeExport, OptionSpec::Formats::asExtensions},
                 {'\0', "format", "FORMAT", false,
                  "the format of the picture --export writes to - or to what is no regular file, "
-                 "such "
-                 "as /dev/stdout",
+                 "such as /dev/stdout",
                  nullptr, nullptr, takeFormat, OptionSpec::Formats::asNames},
                 {'\0', "figures", "FORMAT[:FILE]", true,
                  "print the panel's figures to standard output, or write them to FILE, as json "
-                 "(the "
-                 "default) or csv",
+                 "(the default) or csv",
                  nullptr, nullptr, takeFigures},
                 {'\0', "trace", "FORMAT[:FILE]", true,
-                 "print what the page plots to standard output, or write it to FILE, as json (the "
-                 "default) or csv: every trace sample of every pass (its pass, point, sample, "
-                 "offset "
-                 "in MHz, level in dBm before it is kept inside the frame, whether it was, and the "
-                 "noise-free model's level at its point), then the four markers (offset in MHz, "
-                 "the "
-                 "page's x and y offsets, level in dBm)",
+                 "print what the page plots to standard output, or write it to FILE, as json "
+                 "(the default) or csv: every trace sample of every pass (its pass, point, "
+                 "sample, offset in MHz, level in dBm before it is kept inside the frame, "
+                 "whether it was, and the noise-free model's level at its point), then the four "
+                 "markers (offset in MHz, the page's x and y offsets, level in dBm)",
                  nullptr, nullptr, takeTrace},
                 {'h', "help", nullptr, false, "print this help and exit", nullptr, nullptr,
                  takeHelp},

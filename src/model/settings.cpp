@@ -105,15 +105,6 @@ const NumberSetting* findNumberSetting(const std::string& option)
     return nullptr;
 }
 
-const FlagSetting* findFlagSetting(const std::string& option)
-{
-    for (const FlagSetting& setting : flagSettings()) {
-        if (option == setting.option)
-            return &setting;
-    }
-    return nullptr;
-}
-
 std::string settingNumberText(double value)
 {
     char text[32];

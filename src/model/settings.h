@@ -49,9 +49,8 @@ const std::array<NumberSetting, 3>& numberSettings();
 // Auto scale and dynamic, in that order.
 const std::array<FlagSetting, 2>& flagSettings();
 
-// The setting of that option; null where none has it.
+// The number setting of that option; null where none has it.
 const NumberSetting* findNumberSetting(const std::string& option);
-const FlagSetting* findFlagSetting(const std::string& option);
 
 // A setting's number as a user gives it: to twelve significant figures,
 // the fewest of them that say it ("10", "4.99999999999", "-156.98970004336").

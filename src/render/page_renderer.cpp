@@ -42,13 +42,6 @@ void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& rando
     drawSpectrumPage(*painter, parameters, random);
 }
 
-PageRecording recordPage(const ModelParameters& parameters, RandomSource& random)
-{
-    PageRecording recording;
-    drawSpectrumPage(recording, parameters, random);
-    return recording;
-}
-
 void renderRecordedPage(wxDC& dc, const PageRecording& recording, const PageTarget& target)
 {
     preparePage(dc, target);

@@ -19,12 +19,7 @@ class wxDC;
 void renderPage(wxDC& dc, const ModelParameters& parameters, RandomSource& random,
                 const PageTarget& target);
 
-// One drawing of the page, kept as its painter calls: what renderPage
-// would draw from these parameters and draws, for drawing again onto any
-// number of devices with renderRecordedPage.
-PageRecording recordPage(const ModelParameters& parameters, RandomSource& random);
-
-// A recorded drawing onto `dc`, as renderPage draws the page itself: the
+// A recorded drawing (a snapshot's) onto `dc`, as renderPage draws the page itself: the
 // same pixels or records, without working out its noise again.
 void renderRecordedPage(wxDC& dc, const PageRecording& recording, const PageTarget& target);
 

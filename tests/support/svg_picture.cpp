@@ -107,6 +107,19 @@ int fontWeight(const std::string& weight)
 }
 
 // An element of the program's own writer: its style in attributes.
+// A <text> element's characters and where it stands: its first x and its
+// baseline, as either writer gives them.
+SvgText placedText(const std::string& element)
+{
+    const std::size_t open = element.find('>');
+    const std::size_t close = element.rfind("</text>");
+    SvgText text;
+    text.text = unescape(element.substr(open + 1, close - open - 1));
+    text.x = number(attribute(element, "x"));
+    text.baselineY = number(attribute(element, "y"));
+    return text;
+}
+
 void readWrittenElement(const std::string& element, SvgPicture& picture)
 {
     if (element.rfind("<line ", 0) == 0) {
@@ -120,12 +133,7 @@ void readWrittenElement(const std::string& element, SvgPicture& picture)
                                  capitals(attribute(element, "stroke")),
                                  attribute(element, "stroke-dasharray")});
     } else if (element.rfind("<text ", 0) == 0) {
-        const std::size_t open = element.find('>');
-        const std::size_t close = element.rfind("</text>");
-        SvgText text;
-        text.text = unescape(element.substr(open + 1, close - open - 1));
-        text.x = number(attribute(element, "x"));
-        text.baselineY = number(attribute(element, "y"));
+        SvgText text = placedText(element);
         text.fill = capitals(attribute(element, "fill"));
         text.fontPoints = std::stod(attribute(element, "font-size"));
         text.fontWeight = fontWeight(attribute(element, "font-weight"));
@@ -173,12 +181,7 @@ SvgPicture readSvgPicture(const std::string& fileName)
                                      attribute(element, "stroke-dasharray")});
         } else if (element.rfind("<text ", 0) == 0) {
             const std::string style = attribute(element, "style");
-            const std::size_t open = element.find('>');
-            const std::size_t close = element.rfind("</text>");
-            SvgText text;
-            text.text = unescape(element.substr(open + 1, close - open - 1));
-            text.x = number(attribute(element, "x"));
-            text.baselineY = number(attribute(element, "y"));
+            SvgText text = placedText(element);
             text.fill = capitals(styleValue(style, "fill"));
             text.fontPoints = std::stod(styleValue(style, "font-size"));
             text.fontWeight = number(styleValue(style, "font-weight"));

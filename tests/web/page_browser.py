@@ -15,6 +15,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 import xml.etree.ElementTree as ElementTree
 
 from selenium import webdriver
@@ -46,6 +47,20 @@ def start_browser(ratio=1, width=1100):
         options.add_argument(argument)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+
+class BrowserTest(unittest.TestCase):
+    """Tests that share one browser, started for the class with start_browser's
+    `browser` arguments and ended after its last test."""
+    browser = {}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start_browser(**cls.browser)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
 
 
 def page_url(query=""):

@@ -56,15 +56,7 @@ def refusal(*arguments):
     return run.stderr.strip()
 
 
-class PageCommands(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = page_browser.start_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
+class PageCommands(page_browser.BrowserTest):
     def script(self, text, *arguments):
         return self.driver.execute_script(text, *arguments)
 

@@ -31,17 +31,17 @@ def first_difference(saved, wanted):
     return differing[0], len(differing)
 
 
-class PageNumbers(unittest.TestCase):
+class PageNumbers(page_browser.BrowserTest):
     @classmethod
     def setUpClass(cls):
-        cls.driver = page_browser.start_browser()
+        super().setUpClass()
         cls.downloads = tempfile.TemporaryDirectory()
         cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                    {"behavior": "allow", "downloadPath": cls.downloads.name})
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        super().tearDownClass()
         cls.downloads.cleanup()
 
     def saved_trace(self, query):

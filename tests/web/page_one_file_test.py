@@ -31,15 +31,11 @@ def policy(page):
             (part.split() for part in content.split(";") if part.strip())}
 
 
-class OneFile(unittest.TestCase):
+class OneFile(page_browser.BrowserTest):
     @classmethod
     def setUpClass(cls):
         cls.page = (page_browser.WEB_DIR / "index.html").read_text(encoding="utf-8")
-        cls.driver = page_browser.start_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
+        super().setUpClass()
 
     def test_alone_in_an_empty_folder(self):
         self.assertLessEqual((page_browser.WEB_DIR / "index.html").stat().st_size, MOST_BYTES)

@@ -22,15 +22,7 @@ def query(seed, mode):
     return f"?seed={seed}" + ("&dynamic" if mode else "")
 
 
-class SameAsTheExports(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = page_browser.start_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
+class SameAsTheExports(page_browser.BrowserTest):
     def test_pixels_and_texts(self):
         for seed, mode in CASES:
             with self.subTest(seed=seed, mode=mode or "one pass"):
@@ -67,14 +59,8 @@ class SameAsTheExports(unittest.TestCase):
         self.assertEqual(row[1:4], [255, 0, 255])
 
 
-class RatioTwo(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = page_browser.start_browser(ratio=2)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
+class RatioTwo(page_browser.BrowserTest):
+    browser = {"ratio": 2}
 
     def test_backing_store_and_lines(self):
         page_browser.open_page(self.driver, "?seed=7")

@@ -104,15 +104,7 @@ class ScreenChecks:
                 self.assertLess(share, 0.1, f"a grey column beside the edge: {shares}")
 
 
-class Screens(ScreenChecks, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = page_browser.start_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
+class Screens(ScreenChecks, page_browser.BrowserTest):
     def test_phones_and_tablets(self):
         touch = None  # the table's touch controls, once the page has given them
         for device, (width, height, ratio) in page_browser.DEVICES.items():
@@ -247,16 +239,10 @@ class Screens(ScreenChecks, unittest.TestCase):
         return page_browser.centre_of(self.driver, self.control(label))
 
 
-class NarrowDesktop(ScreenChecks, unittest.TestCase):
+class NarrowDesktop(ScreenChecks, page_browser.BrowserTest):
     """A desktop window narrower than the frame fits it to its width."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = page_browser.start_browser(width=700)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
+    browser = {"width": 700}
 
     def test_whole_frame_without_sideways_scrolling(self):
         page_browser.open_page(self.driver, "?seed=7")
@@ -269,16 +255,10 @@ class NarrowDesktop(ScreenChecks, unittest.TestCase):
         self.assertEqual(layout["controls"], [], "touch controls on a desktop")
 
 
-class WideDesktop(ScreenChecks, unittest.TestCase):
+class WideDesktop(ScreenChecks, page_browser.BrowserTest):
     """A window wider than the frame shows it as it is."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = page_browser.start_browser(width=1100)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
+    browser = {"width": 1100}
 
     def test_frame_as_it_is(self):
         page_browser.open_page(self.driver, "?seed=7")

@@ -47,15 +47,7 @@ def panel_of(*arguments):
     return [text for text, *_ in page_browser.svg_texts(page_browser.export(*arguments)["svg"])][:17]
 
 
-class Served(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = page_browser.start_browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
+class Served(page_browser.BrowserTest):
     def caches(self):
         return self.driver.execute_async_script(_CACHES)
 
